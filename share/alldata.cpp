@@ -1,0 +1,623 @@
+#include "share/alldata.h"
+
+#include "share/debugline.h"
+
+#include <QSettings>
+
+#include <cmath>
+
+ParamBlock AllData::param;
+CommunicationType AllData::device;
+QString AllData::version;
+QString AllData::modelName;
+QString AllData::releaseDate;
+bool AllData::handshakeArmed = false;
+bool AllData::factoryResetPending = false;
+qint32 AllData::skin = 1;
+qint32 AllData::language = 0;
+QByteArray AllData::fileData;
+
+namespace {
+
+enum Module : int {
+    Music = 1,
+    Microphone = 2,
+    Effect = 3,
+    Centre = 4,
+    Subwoofer = 5,
+    System = 6,
+    Surround = 7,
+    MainOut = 8,
+    Heartbeat = 250,
+};
+
+constexpr int EqBandParam = 4;
+constexpr int EqResetParam = 16;
+constexpr char EqBlockTag = 0x10;
+
+// Echo rows 0..8 in the order they travel on the wire and in the dump.
+constexpr int EchoByteOrder[9] = {0, 2, 4, 5, 6, 7, 1, 3, 8};
+constexpr int ReverbFirstByte = 9;
+constexpr int ReverbByteCount = 13;
+
+ChannelRecord &record(int module)
+{
+    return AllData::param.channel[module - 1];
+}
+
+void append16(QByteArray &bytes, qint32 value)
+{
+    bytes.append(char((value >> 8) & 0xFF));
+    bytes.append(char(value & 0xFF));
+}
+
+quint8 notSum(const QByteArray &bytes)
+{
+    quint8 sum = 0;
+    for (char b : bytes)
+        sum = quint8(sum + quint8(b));
+    return quint8(~sum);
+}
+
+// Length field of the channel EQ block that answers an EQ reset.
+int eqBlockLength(int module)
+{
+    switch (module) {
+    case Music:
+    case Microphone:
+        return 0x25;
+    case Effect:
+        return 0x20;
+    case Centre:
+    case Surround:
+    case MainOut:
+        return 0x1B;
+    case Subwoofer:
+        return 0x11;
+    default:
+        return -1;
+    }
+}
+
+// The record and entry an EQ band request of `module` names, or false when
+// the band lies outside the EQ arrays.
+bool eqEntry(int module, int band, ChannelRecord *&rec, int &entry)
+{
+    rec = &record(module);
+    entry = band;
+    if (module == Effect && band >= 3) {
+        rec = &AllData::param.channel[5];
+        entry = band - 3;
+    }
+    return entry >= 0 && entry < ChannelRecord::MaxBands;
+}
+
+bool appendEqBand(QByteArray &payload, int module, int band)
+{
+    ChannelRecord *rec = nullptr;
+    int entry = 0;
+    if (!eqEntry(module, band, rec, entry))
+        return false;
+    // The effect module has one switch, the echo record's, for both groups.
+    payload.append(char(record(module).eqSwitch));
+    payload.append(char(band));
+    payload.append(char(rec->type[entry]));
+    payload.append(char(rec->gain[entry]));
+    payload.append(char(rec->q[entry]));
+    append16(payload, rec->freq[entry]);
+    return true;
+}
+
+// Data bytes of a request of modules 1 to 8 other than the EQ band; false
+// when the module has no such parameter.
+bool appendChannelData(QByteArray &payload, int module, int param, int index)
+{
+    ChannelRecord &rec = record(module);
+    const ParamBlock &block = AllData::param;
+    auto byte = [&payload](int value) {
+        payload.append(char(value));
+        return true;
+    };
+    auto word = [&payload](qint32 value) {
+        append16(payload, value);
+        return true;
+    };
+    if (param == EqResetParam && module != System)
+        return true;
+
+    switch (module) {
+    case Music:
+    case Microphone:
+    case Effect:
+        switch (param) {
+        case 1: return byte(rec.volume);
+        case 2: return byte(rec.powerOnVolume);
+        case 3: return byte(rec.maxVolume);
+        default: break;
+        }
+        break;
+    default:
+        break;
+    }
+
+    switch (module) {
+    case Music:
+        switch (param) {
+        case 5: return word(rec.lowCut);
+        case 6: return word(rec.highCut);
+        case 8: return byte(rec.inputGain);
+        case 9: return byte(rec.phase);
+        case 17: return byte(rec.inputSource);
+        default: return false;
+        }
+    case Microphone:
+        switch (param) {
+        case 5: return word(rec.lowCut);
+        case 6: return word(rec.highCut);
+        case 7: return byte(rec.micMF);
+        case 9: return byte(rec.phase);
+        default: return false;
+        }
+    case Effect:
+        switch (param) {
+        case 5: return word(rec.lowCut2);
+        case 6: return word(rec.highCut2);
+        case 7: return word(rec.lowCut);
+        case 8: return word(rec.highCut);
+        case 33:
+            for (int b : EchoByteOrder)
+                byte(rec.effectParams[b]);
+            return true;
+        case 34:
+            for (int b = 0; b < ReverbByteCount; ++b)
+                byte(rec.effectParams[ReverbFirstByte + b]);
+            return true;
+        default: return false;
+        }
+    case Centre:
+        switch (param) {
+        case 1: return byte(rec.volume);
+        case 5:
+        case 6:
+        case 7: return byte(block.channel[param - 5].centerSend);
+        case 9: return byte(rec.phase);
+        default: return false;
+        }
+    case Subwoofer:
+        switch (param) {
+        case 1: return byte(rec.volume);
+        case 2: return byte(rec.subMicVolume);
+        case 5: return word(rec.lowCut);
+        case 6: return word(rec.highCut);
+        case 8: return byte(rec.delay & 0xFF);
+        case 9: return byte(rec.phase);
+        default: return false;
+        }
+    case System:
+        switch (param) {
+        case 1: return byte(index);
+        case 2:
+        case 6: return true;
+        case 3: return byte(block.currentMode);
+        case 4:
+            if (index != -1)
+                byte(index);
+            return true;
+        case 5:
+            payload.append(AllData::fileData);
+            return true;
+        case 7: return byte(block.lockFlag);
+        default: return false;
+        }
+    case Surround:
+        switch (param) {
+        case 1: return byte(rec.volume);
+        case 5:
+        case 6:
+        case 7: return byte(rec.surroundSend[param - 5]);
+        case 9: return byte(rec.phase);
+        default: return false;
+        }
+    case MainOut:
+        switch (param) {
+        case 1: return byte(rec.mainVolume);
+        case 2: return byte(rec.leftMute);
+        case 3: return byte(rec.rightMute);
+        case 5:
+        case 6:
+        case 7: return byte(rec.mainSend[param - 5]);
+        case 9: return byte(rec.phase);
+        default: return false;
+        }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QByteArray AllData::buildPayload(int module, int param, int index)
+{
+    QByteArray payload;
+    if (module == Heartbeat) {
+        payload.append(char(Heartbeat));
+        return payload;
+    }
+    if (module < Music || module > MainOut)
+        return payload;
+
+    payload.append(char(module));
+    if (param == EqBandParam && module != System) {
+        payload.append(char(param));
+        // A band outside the EQ arrays names nothing: no frame is sent.
+        if (!appendEqBand(payload, module, index))
+            payload.clear();
+        return payload;
+    }
+    QByteArray data;
+    if (appendChannelData(data, module, param, index)) {
+        payload.append(char(param));
+        payload.append(data);
+    }
+    return payload;
+}
+
+SendPack AllData::buildSendPack(int module, int param, int index)
+{
+    const QByteArray payload = buildPayload(module, param, index);
+    QByteArray frame;
+    frame.append(char(0xBD));
+    frame.append(char(0xA5));
+    append16(frame, payload.size());
+    frame.append(payload);
+    frame.append(char(notSum(payload)));
+    qDebug() << "测试心跳包数据:" << frame;
+
+    SendPack pack;
+    pack.frame = frame;
+    const QByteArray longHeader = QByteArray::fromHex("bda50116");
+    if (module == System && param == 2) {
+        pack.reply = longHeader + payload;
+    } else if (module == System && param == 3) {
+        pack.reply = longHeader + QByteArray::fromHex("0603");
+    } else if (param == EqResetParam && eqBlockLength(module) > 0) {
+        pack.reply = QByteArray::fromHex("bda500");
+        pack.reply.append(char(eqBlockLength(module)));
+        pack.reply.append(char(module));
+        pack.reply.append(EqBlockTag);
+    } else if (module == Heartbeat) {
+        pack.reply = frame;
+    } else {
+        pack.reply = QByteArray::fromHex("bda50002");
+        pack.reply.append(char(module));
+        pack.reply.append(char(param));
+        pack.reply.append(char(~quint8(module + param)));
+    }
+    if (payload.isEmpty())
+        pack.frame.clear();
+    return pack;
+}
+
+bool AllData::setAnalysisFuncData(QByteArray reply, QByteArray &buffer, QByteArray &packet)
+{
+    qDebug() << "setAnalysisFuncData" << reply.toHex() << buffer.toHex();
+
+    const int found = buffer.indexOf(reply);
+    if (found < 0) {
+        // Keep the longest tail that may still grow into the reply, so a
+        // reply split across two chunks is not lost.
+        int keep = qMin(reply.size() - 1, buffer.size());
+        while (keep > 0 && !buffer.endsWith(reply.left(keep)))
+            --keep;
+        buffer = buffer.right(keep);
+        return false;
+    }
+    buffer.remove(0, found);
+    const QByteArray &frame = buffer;
+
+    const bool longReply = frame.size() >= 6 && reply.size() == 6
+        && ((frame[4] == 0x06 && (frame[5] == 0x02 || frame[5] == 0x03))
+            || (frame[5] == EqBlockTag && reply[5] == EqBlockTag));
+    if (longReply) {
+        const int len = quint8(frame[2]) * 256 + quint8(frame[3]);
+        if (frame[5] == EqBlockTag)
+            qDebug() << "解析数据1" << len << frame.size() - 4;
+        if (frame.size() - 4 < len)
+            return false;
+        packet = frame.mid(4, len + 1);
+        buffer.remove(0, len + 5);
+        return true;
+    }
+    if (frame.size() >= 2) {
+        packet = reply.mid(4);
+        buffer.remove(0, reply.size());
+        return true;
+    }
+    buffer.remove(0, 4);
+    return true;
+}
+
+namespace {
+
+// Writes or reads the dump in one pass over the same field list, so the two
+// directions cannot drift apart.
+class DumpWalker
+{
+public:
+    explicit DumpWalker(QByteArray *out)
+        : m_out(out)
+    {
+    }
+    explicit DumpWalker(const QByteArray &in)
+        : m_in(in)
+    {
+    }
+
+    template<typename T>
+    void byte(T &field)
+    {
+        if (m_out)
+            m_out->append(char(field & 0xFF));
+        else
+            field = T(quint8(m_in[m_pos++]));
+    }
+
+    void word(qint32 &field)
+    {
+        if (m_out) {
+            append16(*m_out, field);
+        } else {
+            field = quint8(m_in[m_pos]) * 256 + quint8(m_in[m_pos + 1]);
+            m_pos += 2;
+        }
+    }
+
+    template<typename T>
+    void bytes(T *fields, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            byte(fields[i]);
+    }
+
+    void words(qint32 *fields, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            word(fields[i]);
+    }
+
+    // Type, gain, Q and frequency runs of `count` bands.
+    void eqRuns(ChannelRecord &rec, int count)
+    {
+        bytes(rec.type, count);
+        bytes(rec.gain, count);
+        bytes(rec.q, count);
+        words(rec.freq, count);
+    }
+
+    bool reading() const { return !m_out; }
+    int position() const { return m_pos; }
+
+private:
+    QByteArray *m_out = nullptr;
+    QByteArray m_in;
+    int m_pos = 0;
+};
+
+void walkInputChannel(DumpWalker &walk, ChannelRecord &rec)
+{
+    walk.word(rec.lowCut);
+    walk.word(rec.highCut);
+    walk.byte(rec.phase);
+    walk.byte(rec.eqSwitch);
+    walk.eqRuns(rec, 7);
+}
+
+void walkOutputChannel(DumpWalker &walk, ChannelRecord &rec, quint8 &level)
+{
+    walk.byte(level);
+    walk.byte(rec.phase);
+    walk.byte(rec.eqSwitch);
+    walk.eqRuns(rec, 5);
+}
+
+void walkDump(DumpWalker &walk)
+{
+    ParamBlock &p = AllData::param;
+    ChannelRecord &music = p.channel[0];
+    ChannelRecord &mic = p.channel[1];
+    ChannelRecord &echo = p.channel[2];
+    ChannelRecord &centre = p.channel[3];
+    ChannelRecord &sub = p.channel[4];
+    ChannelRecord &reverb = p.channel[5];
+    ChannelRecord &surround = p.channel[6];
+    ChannelRecord &mainOut = p.channel[7];
+
+    walkInputChannel(walk, music);
+    walkInputChannel(walk, mic);
+    walk.byte(mic.micMF);
+
+    for (int b : EchoByteOrder)
+        walk.byte(echo.effectParams[b]);
+    walk.bytes(echo.effectParams + ReverbFirstByte, ReverbByteCount);
+    walk.word(echo.lowCut);
+    walk.word(echo.highCut);
+    walk.word(echo.lowCut2);
+    walk.word(echo.highCut2);
+    walk.byte(echo.eqSwitch);
+    walk.bytes(echo.type, 3);
+    walk.bytes(reverb.type, 3);
+    walk.bytes(echo.gain, 3);
+    walk.bytes(reverb.gain, 3);
+    walk.bytes(echo.q, 3);
+    walk.bytes(reverb.q, 3);
+    walk.words(echo.freq, 3);
+    walk.words(reverb.freq, 3);
+
+    walkOutputChannel(walk, centre, centre.volume);
+    for (int r = 0; r < 3; ++r)
+        walk.byte(p.channel[r].centerSend);
+    walkOutputChannel(walk, surround, surround.volume);
+    walk.bytes(surround.surroundSend, 3);
+    walkOutputChannel(walk, mainOut, mainOut.mainVolume);
+    walk.bytes(mainOut.mainSend, 3);
+    walk.byte(mainOut.leftMute);
+    walk.byte(mainOut.rightMute);
+
+    walk.byte(sub.volume);
+    walk.byte(sub.phase);
+    walk.byte(sub.delay);
+    walk.byte(sub.subMicVolume);
+    walk.word(sub.lowCut);
+    walk.word(sub.highCut);
+    walk.byte(sub.eqSwitch);
+    walk.eqRuns(sub, 3);
+
+    for (int r = 0; r < 3; ++r)
+        walk.byte(p.channel[r].volume);
+    for (int r = 0; r < 3; ++r)
+        walk.byte(p.channel[r].powerOnVolume);
+    for (int r = 0; r < 3; ++r)
+        walk.byte(p.channel[r].maxVolume);
+    walk.byte(music.inputSource);
+}
+
+} // namespace
+
+QByteArray AllData::packFullDump()
+{
+    QByteArray dump;
+    dump.reserve(FullDumpSize);
+    DumpWalker walk(&dump);
+    walkDump(walk);
+    walk.byte(param.lockFlag);
+    walk.byte(param.muteFlag);
+    walk.byte(param.currentMode);
+    return dump;
+}
+
+void AllData::unpackFullDump(QByteArray &data)
+{
+    qDebug() << "测试数据" << data.toHex();
+    // Too short to be a dump: leave the image as it is.
+    if (data.size() < FullDumpSize)
+        return;
+    DumpWalker walk(data);
+    walkDump(walk);
+    qDebug() << "测试数据" << data.mid(walk.position() - 10).toHex();
+    walk.byte(param.lockFlag);
+    walk.byte(param.muteFlag);
+    walk.byte(param.currentMode);
+    data.remove(0, FullDumpSize);
+}
+
+QByteArray AllData::packSystemVolumes()
+{
+    QByteArray snapshot;
+    for (int r = 0; r < 3; ++r) {
+        const ChannelRecord &rec = param.channel[r];
+        snapshot.append(char(rec.volume));
+        snapshot.append(char(rec.maxVolume));
+        snapshot.append(char(rec.powerOnVolume));
+    }
+    return snapshot;
+}
+
+void AllData::unpackSystemVolumes(QByteArray data)
+{
+    qDebug() << "测试数据" << data.toHex();
+    if (data.size() < SystemVolumeSize)
+        return;
+    for (int r = 0; r < 3; ++r) {
+        ChannelRecord &rec = param.channel[r];
+        rec.volume = quint8(data[r * 3]);
+        rec.maxVolume = quint8(data[r * 3 + 1]);
+        rec.powerOnVolume = quint8(data[r * 3 + 2]);
+    }
+}
+
+float AllData::posToGain(int p)
+{
+    return float(p - 90) / 5.0f;
+}
+
+int AllData::gainToPos(float g)
+{
+    // A gain on the 0.2 dB grid lands on its own position even when its
+    // decimal text is held a little below the grid value in binary.
+    const double position = 90.0 + 5.0 * double(g);
+    const double nearest = std::round(position);
+    if (std::fabs(position - nearest) < 1e-3)
+        return int(nearest);
+    return int(std::trunc(position));
+}
+
+float AllData::posToQ(float q)
+{
+    if (q <= 4)
+        return 0.4f;
+    if (q >= 200)
+        return 20.0f;
+    return q / 10.0f;
+}
+
+float AllData::limitQ(float q)
+{
+    DEBUG_LINE << "onLineFinished_Q" << q;
+    float result = q;
+    if (double(q) <= 0.4)
+        result = 0.4f;
+    else if (q >= 20)
+        result = 20.0f;
+    DEBUG_LINE << "onLineFinished_Q" << result;
+    return result;
+}
+
+float AllData::limitGain(float g)
+{
+    if (g <= -18)
+        return -18.0f;
+    if (g >= 18)
+        return 18.0f;
+    return g;
+}
+
+int AllData::limitFreq(int f)
+{
+    if (f > 20000)
+        f = 20000;
+    if (f < 20)
+        f = 20;
+    return f;
+}
+
+QString AllData::filterNumber(const QString &text)
+{
+    QString result;
+    for (QChar c : text) {
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') || c == QLatin1Char('.'))
+            result.append(c);
+    }
+    DEBUG_LINE << "onLineFinished_Q" << result;
+    return result;
+}
+
+bool AllData::readConfig(const QString &file, const QString &key, QString &value)
+{
+    value.clear();
+    if (file.isEmpty() || key.isEmpty())
+        return false;
+    QSettings settings(file, QSettings::IniFormat);
+    value = settings.value(QStringLiteral("config/") + key).toString();
+    return true;
+}
+
+bool AllData::writeConfig(const QString &file, const QString &key, const QString &value)
+{
+    if (file.isEmpty() || key.isEmpty())
+        return false;
+    QSettings settings(file, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("config"));
+    settings.setValue(key, value);
+    settings.endGroup();
+    return true;
+}

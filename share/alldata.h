@@ -1,0 +1,59 @@
+#pragma once
+
+#include "share/communicationtype.h"
+#include "share/paramblock.h"
+#include "share/sendpack.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The parameter store: the one parameter image, the statics the shell shares
+// between its windows, the request builder, the reply matcher, the full dump,
+// the value conversions and the settings file. Static members only; the GUI
+// thread alone touches the image. The reply matcher is the exception: it
+// runs on the link thread and uses nothing but its arguments.
+class AllData
+{
+public:
+    AllData() = delete;
+
+    static constexpr int FullDumpSize = 276;
+    static constexpr int SystemVolumeSize = 9;
+
+    static ParamBlock param;
+    static CommunicationType device;
+    static QString version;
+    static QString modelName;
+    static QString releaseDate;
+    static bool handshakeArmed;
+    static bool factoryResetPending;
+    static qint32 skin;
+    static qint32 language;
+    static QByteArray fileData;
+
+    // Request frames.
+    static SendPack buildSendPack(int module, int param, int index);
+    static QByteArray buildPayload(int module, int param, int index);
+
+    // Reply matcher, of the link's AnalysisFunc shape.
+    static bool setAnalysisFuncData(QByteArray reply, QByteArray &buffer, QByteArray &packet);
+
+    // Full parameter dump and the input-level snapshot kept across a mode-file load.
+    static QByteArray packFullDump();
+    static void unpackFullDump(QByteArray &data);
+    static QByteArray packSystemVolumes();
+    static void unpackSystemVolumes(QByteArray data);
+
+    // Value conversions and limits.
+    static float posToGain(int p);
+    static int gainToPos(float g);
+    static float posToQ(float q);
+    static float limitQ(float q);
+    static float limitGain(float g);
+    static int limitFreq(int f);
+    static QString filterNumber(const QString &text);
+
+    // Settings file ("./translations/user.ini", group "config").
+    static bool readConfig(const QString &file, const QString &key, QString &value);
+    static bool writeConfig(const QString &file, const QString &key, const QString &value);
+};
