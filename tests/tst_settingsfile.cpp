@@ -94,7 +94,7 @@ void TestSettingsFile::unreadableFileReadsAsMissing()
 
     QFile noise(path("noise.ini"));
     QVERIFY(noise.open(QIODevice::WriteOnly));
-    noise.write(QByteArray("\x00\xff[config\n=\x01\x02", 15));
+    noise.write(QByteArray::fromHex("00ff5b636f6e6669670a3d0102"));
     noise.close();
     QVERIFY(AllData::readConfig(path("noise.ini"), QStringLiteral("language"), value));
     QVERIFY(value.isEmpty());
