@@ -97,6 +97,10 @@ SystemWindows::SystemWindows(QWidget *parent)
 
 SystemWindows::~SystemWindows()
 {
+    // Tearing the page down moves the focus out of a field, which finishes
+    // it; the half-destroyed page must not handle that.
+    for (int i = 0; i < RowCount; ++i)
+        disconnect(lineEditAt(i), nullptr, this, nullptr);
     delete ui;
 }
 

@@ -40,6 +40,7 @@ private slots:
     void hiddenRowsStayHidden();
     void skinButtonWritesSkinKey();
     void muteAndLockButtonsToggleTheirFlags();
+    void closingWithFieldInEditIsSafe();
 
 private:
     QSlider *slider(int row) const;
@@ -387,6 +388,19 @@ void TestSystemWindows::muteAndLockButtonsToggleTheirFlags()
     QCOMPARE(int(AllData::param.muteFlag), 0xFF);
     QCOMPARE(mute->styleSheet(), muteOffDaySkin);
     QVERIFY(record().isEmpty());
+}
+
+void TestSystemWindows::closingWithFieldInEditIsSafe()
+{
+    field(1)->setFocus();
+    QTest::keyClicks(field(1), QStringLiteral("5"));
+    QVERIFY(field(1)->hasFocus());
+
+    delete m_page;
+    m_page = nullptr;
+
+    QVERIFY(record().isEmpty());
+    QCOMPARE(int(AllData::param.channel[1].maxVolume), 80);
 }
 
 QTEST_MAIN(TestSystemWindows)
