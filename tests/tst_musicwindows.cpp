@@ -63,24 +63,11 @@ QList<Notice> notices(const QSignalSpy &spy)
     return list;
 }
 
-// Chart geometry as the chart lays itself out (margins 20/10/15/10 and a
-// 5 px gap round the plot, three decades over the plot width).
-struct ChartGeometry
+// Where the chart draws a frequency and a gain.
+QPoint chartPoint(const Chartview *chart, double hz, double db)
 {
-    explicit ChartGeometry(const QWidget *chart)
-        : plotWidth(chart->width() - 40.0)
-        , plotHeight(chart->height() - 35.0)
-        , logScale(plotWidth / 3.0 / std::log(10.0))
-        , dbStep(plotHeight / 36.0)
-    {
-    }
-    QPoint at(double hz, double db) const
-    {
-        return QPoint(int(std::lround((std::log(hz) - std::log(20.0)) * logScale + 25.0)),
-                      int(std::lround((18.0 - db) * dbStep + 15.0)));
-    }
-    double plotWidth, plotHeight, logScale, dbStep;
-};
+    return QPoint(int(std::lround(chart->freqToX(float(hz)))), int(std::lround(chart->gainToY(float(db)))));
+}
 
 void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
 {
@@ -114,6 +101,7 @@ private slots:
     void handleDragMovesCut();
     void cutsNeverCross_data();
     void cutsNeverCross();
+    void cutSlopesFollowEndStops();
     void typeButtonsStoreAndRestyle();
     void eqSwitchTogglesBypass();
     void resetAnnouncesOnly();
@@ -235,6 +223,19 @@ void TestMusicWindows::fieldEditStoresLimitedValue()
     QCOMPARE(value, stored);
     QCOMPARE(edit->text(), shown);
 
+    // The chart shows what the field shows.
+    const EQ_Data &chart = child<Chartview>("widget_EQ_View")->eqData();
+    if (param == 4 && field.startsWith("lineEdit_gain"))
+        QCOMPARE(chart.gain[band], shown.remove("dB").toFloat());
+    else if (param == 4 && field.startsWith("lineEdit_f"))
+        QCOMPARE(chart.freq[band], float(stored));
+    else if (param == 4 && field.startsWith("lineEdit_q"))
+        QCOMPARE(chart.q[band], shown.toFloat());
+    else if (param == 5)
+        QCOMPARE(chart.hpfFreq, float(stored));
+    else if (param == 6)
+        QCOMPARE(chart.lpfFreq, float(stored));
+
     const QList<Notice> sent = notices(*spy);
     if (param == 0) {
         QVERIFY(sent.isEmpty());
@@ -256,6 +257,7 @@ void TestMusicWindows::faderMoveUpdatesFieldAndChart()
     QCOMPARE(fader->value(), 95);
     QCOMPARE(child<QLineEdit>("lineEdit_gain2")->text(), QString("+1.0dB"));
     QCOMPARE(Chartview::selectIndex, 1);
+    QCOMPARE(child<Chartview>("widget_EQ_View")->eqData().gain[1], 1.0f);
     const QList<Notice> sent = notices(*spy);
     QCOMPARE(sent.size(), 5);
     for (const Notice &n : sent) {
@@ -268,9 +270,8 @@ void TestMusicWindows::faderMoveUpdatesFieldAndChart()
 void TestMusicWindows::chartDragOfBandUpdatesWidgets()
 {
     Chartview *chart = child<Chartview>("widget_EQ_View");
-    const ChartGeometry geometry(chart);
     // Band 4 sits at 1000 Hz, 0 dB; drag it to about 3000 Hz, +6 dB.
-    drag(chart, geometry.at(1000, 0), geometry.at(3000, 6));
+    drag(chart, chartPoint(chart, 1000, 0), chartPoint(chart, 3000, 6));
 
     const ChannelRecord &rec = music();
     QVERIFY2(std::abs(rec.freq[3] - 3000) < 60, qPrintable(QString::number(rec.freq[3])));
@@ -292,7 +293,7 @@ void TestMusicWindows::chartDragOfBandUpdatesWidgets()
 
     // A right drag changes the Q: 0.1 per pixel from the press point.
     spy->clear();
-    const QPoint marker = geometry.at(rec.freq[3], AllData::posToGain(rec.gain[3]));
+    const QPoint marker = chartPoint(chart, rec.freq[3], AllData::posToGain(rec.gain[3]));
     drag(chart, marker, marker + QPoint(15, 0), Qt::RightButton);
     QCOMPARE(int(music().q[3]), 22);
     QCOMPARE(child<QLineEdit>("lineEdit_q4")->text(), QString("2.2"));
@@ -302,8 +303,7 @@ void TestMusicWindows::chartDragOfBandUpdatesWidgets()
 void TestMusicWindows::handleDragMovesCut()
 {
     Chartview *chart = child<Chartview>("widget_EQ_View");
-    const ChartGeometry geometry(chart);
-    drag(chart, geometry.at(20, 0), geometry.at(200, 0));
+    drag(chart, chartPoint(chart, 20, 0), chartPoint(chart, 200, 0));
 
     const int lowCut = music().lowCut;
     QVERIFY2(std::abs(lowCut - 200) < 10, qPrintable(QString::number(lowCut)));
@@ -318,7 +318,7 @@ void TestMusicWindows::handleDragMovesCut()
     }
 
     spy->clear();
-    drag(chart, geometry.at(20000, 0) - QPoint(1, 0), geometry.at(5000, 0));
+    drag(chart, chartPoint(chart, 20000, 0) - QPoint(1, 0), chartPoint(chart, 5000, 0));
     const int highCut = music().highCut;
     QVERIFY2(std::abs(highCut - 5000) < 100, qPrintable(QString::number(highCut)));
     QCOMPARE(child<QSlider>("horizontalSlider_Hcut")->value(), highCut);
@@ -356,7 +356,6 @@ void TestMusicWindows::cutsNeverCross()
     QVERIFY(spy->isEmpty());
 
     Chartview *chart = child<Chartview>("widget_EQ_View");
-    const ChartGeometry geometry(chart);
     if (action == "typeLow")
         type(child<QLineEdit>("lineEdit_LCut"), "9000");
     else if (action == "typeHigh")
@@ -366,9 +365,9 @@ void TestMusicWindows::cutsNeverCross()
     else if (action == "slideHigh")
         QTest::keyClick(child<QSlider>("horizontalSlider_Hcut"), Qt::Key_Home);
     else if (action == "dragLow")
-        drag(chart, geometry.at(200, 0), geometry.at(9000, 0));
+        drag(chart, chartPoint(chart, 200, 0), chartPoint(chart, 9000, 0));
     else
-        drag(chart, geometry.at(2000, 0), geometry.at(50, 0));
+        drag(chart, chartPoint(chart, 2000, 0), chartPoint(chart, 50, 0));
 
     QCOMPARE(music().lowCut, lowCut);
     QCOMPARE(music().highCut, highCut);
@@ -378,6 +377,24 @@ void TestMusicWindows::cutsNeverCross()
     QCOMPARE(child<QLineEdit>("lineEdit_HCut")->text(), QString("%1Hz").arg(highCut));
     QVERIFY(!spy->isEmpty());
     QCOMPARE(notices(*spy).last().param, param);
+}
+
+void TestMusicWindows::cutSlopesFollowEndStops()
+{
+    const EQ_Data &chart = child<Chartview>("widget_EQ_View")->eqData();
+    QCOMPARE(chart.hpfSlope, 0);
+    QCOMPARE(chart.lpfSlope, 0);
+    type(child<QLineEdit>("lineEdit_LCut"), "21");
+    QCOMPARE(chart.hpfSlope, 6);
+    type(child<QLineEdit>("lineEdit_HCut"), "19999");
+    QCOMPARE(chart.lpfSlope, 6);
+    type(child<QLineEdit>("lineEdit_LCut"), "20");
+    QCOMPARE(chart.hpfSlope, 0);
+    QCOMPARE(chart.hpfFreq, 20.0f);
+    type(child<QLineEdit>("lineEdit_HCut"), "20000");
+    QCOMPARE(chart.lpfSlope, 0);
+    QCOMPARE(chart.lpfFreq, 20000.0f);
+    QCOMPARE(spy->size(), 4);
 }
 
 void TestMusicWindows::typeButtonsStoreAndRestyle()
@@ -502,8 +519,17 @@ void TestMusicWindows::refreshShowsImageAndEmitsNothing()
     QCOMPARE(child<QLineEdit>("lineEdit_HCut")->text(), QString("9000Hz"));
     QCOMPARE(child<QComboBox>("comboBox_MusInput")->currentIndex(), 4);
     QCOMPARE(child<QComboBox>("comboBox_MusInputGain")->currentIndex(), 3);
-    QCOMPARE(child<SwitchButton>("widget_Switch")->checked, true);
+    QCOMPARE(child<SwitchButton>("widget_Switch")->isChecked(), true);
     QCOMPARE(Chartview::selectIndex, -1);
+    const EQ_Data &chart = child<Chartview>("widget_EQ_View")->eqData();
+    QCOMPARE(chart.bandCount, 7);
+    QCOMPARE(chart.gain[0], -1.2f);
+    QCOMPARE(chart.freq[6], 6300.0f);
+    QCOMPARE(chart.type[4], 1);
+    QCOMPARE(chart.hpfFreq, 150.0f);
+    QCOMPARE(chart.lpfFreq, 9000.0f);
+    QCOMPARE(chart.hpfSlope, 6);
+    QCOMPARE(chart.lpfSlope, 6);
     QVERIFY(spy->isEmpty());
 
     // The image is as it was: the refresh stored nothing.
