@@ -5,7 +5,7 @@
 #include "widgets/dslider.h"
 #include "widgets/switchbutton.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +87,14 @@ int filterSlope(int hz, int endStop)
 ChannelPage::ChannelPage(QWidget *parent)
     : QWidget(parent)
 {
+}
+
+void ChannelPage::releaseFocus()
+{
+    handlersEnabled = false;
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused))
+        focused->clearFocus();
 }
 
 void ChannelPage::setupChannel(const ChannelLayout &layout)
@@ -567,7 +575,7 @@ void ChannelPage::refreshPhaseSwitch()
 
 void ChannelPage::setChannelTexts()
 {
-    auto translate = [](const char *text) { return QCoreApplication::translate("QLabel", text); };
+    auto translate = [](const char *text) { return QApplication::translate("QLabel", text); };
     findChild<QLabel *>(QStringLiteral("label_gain"))->setText(translate("增益："));
     findChild<QLabel *>(QStringLiteral("label_type"))->setText(translate("类型："));
     findChild<QLabel *>(QStringLiteral("label_freq"))->setText(translate("频率："));

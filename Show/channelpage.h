@@ -83,6 +83,10 @@ protected:
     // Run by the page's constructor after its form's setupUi.
     void setupChannel(const ChannelLayout &layout);
 
+    // Run first by the page's destructor: an edit field that loses the focus
+    // while the page is torn down must not reach a half-destroyed page.
+    void releaseFocus();
+
     // The page's own widgets, refreshed with the guard off.
     virtual void refreshOwnRows() = 0;
 

@@ -38,6 +38,7 @@ MusicWindows::MusicWindows(QWidget *parent)
 
 MusicWindows::~MusicWindows()
 {
+    releaseFocus();
     delete ui;
 }
 
