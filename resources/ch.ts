@@ -149,4 +149,100 @@
         <translation>效果开机音量:</translation>
     </message>
 </context>
+<!-- music page -->
+<context>
+    <name>MusicWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>增益：</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>频率：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
+    </message>
+    <message>
+        <source>音乐输入</source>
+        <translation>音乐输入</translation>
+    </message>
+    <message>
+        <source>音乐输入口：</source>
+        <translation>音乐输入口：</translation>
+    </message>
+    <message>
+        <source>音乐输入增益：</source>
+        <translation>音乐输入增益：</translation>
+    </message>
+    <message>
+        <source>音乐高通</source>
+        <translation>音乐高通</translation>
+    </message>
+    <message>
+        <source>Loudne</source>
+        <translation>Loudne</translation>
+    </message>
+    <message>
+        <source>音乐低通</source>
+        <translation>音乐低通</translation>
+    </message>
+</context>
+<!-- music page -->
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>增益：</source>
+        <translation>增益：</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>频率：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
+    </message>
+    <message>
+        <source>音乐输入口：</source>
+        <translation>音乐输入口：</translation>
+    </message>
+    <message>
+        <source>音乐输入增益：</source>
+        <translation>音乐输入增益：</translation>
+    </message>
+    <message>
+        <source>音乐高通</source>
+        <translation>音乐高通</translation>
+    </message>
+    <message>
+        <source>音乐低通</source>
+        <translation>音乐低通</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>相位</translation>
+    </message>
+    <message>
+        <source>EQ-复位</source>
+        <translation>EQ-复位</translation>
+    </message>
+    <message>
+        <source>EQ-直通</source>
+        <translation>EQ-直通</translation>
+    </message>
+    <message>
+        <source>音乐输入</source>
+        <translation>音乐输入</translation>
+    </message>
+</context>
 </TS>
