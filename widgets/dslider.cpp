@@ -18,16 +18,6 @@ void DSlider::mousePressEvent(QMouseEvent *event)
     event->ignore();
 }
 
-void DSlider::mouseReleaseEvent(QMouseEvent *event)
-{
-    QSlider::mouseReleaseEvent(event);
-}
-
-void DSlider::mouseMoveEvent(QMouseEvent *event)
-{
-    QSlider::mouseMoveEvent(event);
-}
-
 // Exactly one step per wheel event, whatever its delta.
 void DSlider::wheelEvent(QWheelEvent *event)
 {
