@@ -51,8 +51,15 @@ void DSlider::paintEvent(QPaintEvent *)
             const bool major = tick == 180 || tick == 90 || tick == 0;
             painter.drawLine(major ? x0 - 4 : x0, y, width() - x0, y);
             labelBox.moveCenter(QPoint(-13, y - 2));
-            if (i < tickLabels.size())
-                painter.drawText(labelBox, Qt::AlignRight | Qt::AlignVCenter, tickLabels.at(i));
+            if (i < tickLabels.size()) {
+                // The scale sits left of the marks; a label wider than the room
+                // there (a wide fallback font) is moved right so that its sign
+                // stays inside the widget.
+                const int overflow = painter.fontMetrics().horizontalAdvance(tickLabels.at(i))
+                    - (labelBox.right() + 1);
+                painter.drawText(labelBox.translated(qMax(0, overflow), 0), Qt::AlignRight | Qt::AlignVCenter,
+                                 tickLabels.at(i));
+            }
         }
     }
 
