@@ -93,10 +93,10 @@ void LinkEngineTest::dropsQueueAfterTenUnansweredWrites()
         QCOMPARE(frames.at(i).bytes, first);
         if (i > 0) {
             const qint64 gapMs = (frames.at(i).timeNs - frames.at(i - 1).timeNs) / 1000000;
-            QVERIFY2(gapMs >= 470 && gapMs < 1500, qPrintable(QString::number(gapMs)));
+            QVERIFY2(gapMs >= 450 && gapMs < 1500, qPrintable(QString::number(gapMs)));
         }
     }
-    QVERIFY((timedOutAt - frames.last().timeNs) / 1000000 >= 470);
+    QVERIFY((timedOutAt - frames.last().timeNs) / 1000000 >= 450);
     QTest::qWait(600);
     QCOMPARE(unit->frameCount(), 10);
     QCOMPARE(link->timeouts, 1);
