@@ -20,17 +20,12 @@ constexpr int CutMax = 400;
 constexpr double MaxDelay = 100.0;
 
 // A typed number of milliseconds in whole tenths, finer digits dropped; text
-// that does not read as a number counts as 0. The tenths of a one-decimal text
-// are taken as written, not as their binary neighbour below.
+// that does not read as a number counts as 0.
 double typedTenths(const QString &text)
 {
     bool ok = false;
     const double ms = AllData::filterNumber(text).toDouble(&ok);
-    if (!ok || !std::isfinite(ms))
-        return 0.0;
-    const double tenths = ms * 10.0;
-    const double nearest = std::round(tenths);
-    return std::trunc(std::fabs(tenths - nearest) < 1e-6 ? nearest : tenths);
+    return ok && std::isfinite(ms) ? std::trunc(ms * 10.0) : 0.0;
 }
 
 int typedCut(const QString &text)
