@@ -27,6 +27,7 @@ constexpr int NoFilterSlope = 0;
 constexpr int CutFilterSlope = 6;
 constexpr int ChartMinFreq = 20;
 constexpr int ChartMaxFreq = 20000;
+constexpr int MaxLevel = 80;
 
 const char *const ChosenTypeStyle =
     "QToolButton{    background-color: rgb(138, 177, 62 , 255);    border: 0px;    border-radius:5px;}";
@@ -583,6 +584,43 @@ void ChannelPage::setChannelTexts()
     m_layout.phaseLabel->setText(translate("相位"));
     findChild<QToolButton *>(QStringLiteral("toolButton_reset"))->setText(translate("EQ-复位"));
     m_eqSwitchButton->setText(translate("EQ-直通"));
+}
+
+// A level is typed as a plain decimal integer; anything else counts as 0.
+void ChannelPage::levelEdited(const LevelRow &row)
+{
+    if (!handlersEnabled)
+        return;
+    bool ok = false;
+    const int typed = row.edit->text().toInt(&ok, 10);
+    const int level = ok ? qBound(0, typed, MaxLevel) : 0;
+    if (level == *row.level)
+        return;
+    *row.level = quint8(level);
+    handlersEnabled = false;
+    row.slider->setValue(level);
+    row.edit->setText(QString::number(level));
+    handlersEnabled = true;
+    emitDataChange(module(), row.param, -1);
+}
+
+void ChannelPage::levelSliderMoved(const LevelRow &row, int position)
+{
+    const int level = qBound(0, position, MaxLevel);
+    if (!handlersEnabled || level == *row.level)
+        return;
+    *row.level = quint8(level);
+    handlersEnabled = false;
+    row.edit->setText(QString::number(level));
+    handlersEnabled = true;
+    emitDataChange(module(), row.param, -1);
+}
+
+// A stored level above the slider's range shows as its own number.
+void ChannelPage::refreshLevelRow(const LevelRow &row)
+{
+    row.slider->setValue(*row.level);
+    row.edit->setText(QString::number(*row.level));
 }
 
 void ChannelPage::changeEvent(QEvent *event)

@@ -112,6 +112,21 @@ protected:
     // channel page shares; part of the page's setText.
     void setChannelTexts();
 
+    // A level row: a line edit beside a slider of range 0..80 editing one
+    // byte of the image (a send level may live in another channel's record),
+    // announced as (module, param, -1). The page's by-name slots forward to
+    // levelEdited and levelSliderMoved; refreshOwnRows calls refreshLevelRow.
+    struct LevelRow
+    {
+        QLineEdit *edit = nullptr;
+        QSlider *slider = nullptr;
+        quint8 *level = nullptr;
+        int param = 0;
+    };
+    void levelEdited(const LevelRow &row);
+    void levelSliderMoved(const LevelRow &row, int position);
+    void refreshLevelRow(const LevelRow &row);
+
     void changeEvent(QEvent *event) override;
 
     Chartview *chart() const { return m_chart; }

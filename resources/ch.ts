@@ -245,4 +245,100 @@
         <translation>音乐输入</translation>
     </message>
 </context>
+<!-- centre page form -->
+<context>
+    <name>CenterWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>增益：</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>频率：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
+    </message>
+    <message>
+        <source>音乐音量：</source>
+        <translation>音乐音量：</translation>
+    </message>
+    <message>
+        <source>麦克风音量：</source>
+        <translation>麦克风音量：</translation>
+    </message>
+    <message>
+        <source>效果音量：</source>
+        <translation>效果音量：</translation>
+    </message>
+</context>
+<!-- surround page form -->
+<context>
+    <name>SurroundWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>增益：</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>频率：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量</source>
+        <translation>麦克风派送音量：</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>相位</translation>
+    </message>
+</context>
+<!-- centre and surround pages -->
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>中置音量：</source>
+        <translation>中置音量：</translation>
+    </message>
+    <message>
+        <source>派送到音乐音量：</source>
+        <translation>派送到音乐音量：</translation>
+    </message>
+    <message>
+        <source>派送到麦克风音量：</source>
+        <translation>派送到麦克风音量：</translation>
+    </message>
+    <message>
+        <source>派送到效果音量：</source>
+        <translation>派送到效果音量：</translation>
+    </message>
+    <message>
+        <source>环绕音量：</source>
+        <translation>环绕音量：</translation>
+    </message>
+    <message>
+        <source>音乐派送音量：</source>
+        <translation>音乐派送音量：</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量</source>
+        <translation>麦克风派送音量：</translation>
+    </message>
+    <message>
+        <source>效果派送音量：</source>
+        <translation>效果派送音量：</translation>
+    </message>
+</context>
 </TS>

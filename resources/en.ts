@@ -245,4 +245,100 @@
         <translation>Music Input</translation>
     </message>
 </context>
+<!-- centre page form -->
+<context>
+    <name>CenterWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>音乐音量：</source>
+        <translation>MusicVol:</translation>
+    </message>
+    <message>
+        <source>麦克风音量：</source>
+        <translation>MicVol:</translation>
+    </message>
+    <message>
+        <source>效果音量：</source>
+        <translation>EFFVol:</translation>
+    </message>
+</context>
+<!-- surround page form -->
+<context>
+    <name>SurroundWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量</source>
+        <translation>To Mic Vol:</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>Phase</translation>
+    </message>
+</context>
+<!-- centre and surround pages -->
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>中置音量：</source>
+        <translation>Cen Vol:</translation>
+    </message>
+    <message>
+        <source>派送到音乐音量：</source>
+        <translation>To Mus Vol:</translation>
+    </message>
+    <message>
+        <source>派送到麦克风音量：</source>
+        <translation>To Mic Vol:</translation>
+    </message>
+    <message>
+        <source>派送到效果音量：</source>
+        <translation>To Eff Vol:</translation>
+    </message>
+    <message>
+        <source>环绕音量：</source>
+        <translation>Sur Vol:</translation>
+    </message>
+    <message>
+        <source>音乐派送音量：</source>
+        <translation>To Mus Vol:</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量</source>
+        <translation>To Mic Vol:</translation>
+    </message>
+    <message>
+        <source>效果派送音量：</source>
+        <translation>To Eff Vol:</translation>
+    </message>
+</context>
 </TS>

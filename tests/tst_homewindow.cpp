@@ -264,30 +264,43 @@ void TestHomeWindow::choosingTabRefreshesItsPage_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("page");
+    // A built page is recognised by its level edit showing the image's level;
+    // a stand-in by its debug line.
+    QTest::addColumn<QString>("levelEdit");
 
-    QTest::newRow("microphone") << 1 << "MicroPhoneWindows";
-    QTest::newRow("effect") << 2 << "EffectWindows";
-    QTest::newRow("centre") << 3 << "CenterWindows";
-    QTest::newRow("subwoofer") << 4 << "SubwooferWindows";
-    QTest::newRow("surround") << 5 << "SurroundWindows";
-    QTest::newRow("main out") << 6 << "MainOutWindows";
+    QTest::newRow("microphone") << 1 << "MicroPhoneWindows" << "";
+    QTest::newRow("effect") << 2 << "EffectWindows" << "";
+    QTest::newRow("centre") << 3 << "CenterWindows" << "lineEdit_Cen";
+    QTest::newRow("subwoofer") << 4 << "SubwooferWindows" << "";
+    QTest::newRow("surround") << 5 << "SurroundWindows" << "lineEdit_SurVol";
+    QTest::newRow("main out") << 6 << "MainOutWindows" << "";
 }
 
 void TestHomeWindow::choosingTabRefreshesItsPage()
 {
     QFETCH(int, tab);
     QFETCH(QString, page);
+    QFETCH(QString, levelEdit);
     auto *tabs = m_home->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     QCOMPARE(tabs->currentIndex(), 0);
     m_home->updateFromData();
     QSignalSpy notices(m_home, &HomeWindow::sigDataChange);
     AllData::param.channel[0].volume = 44;
+    for (int record = 3; record < 8; ++record)
+        AllData::param.channel[record].volume = 23;
 
     DebugCapture capture;
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
 
     QCOMPARE(tabs->currentIndex(), tab);
-    QCOMPARE(DebugCapture::refreshedPages(), QStringList {page});
+    if (levelEdit.isEmpty()) {
+        QCOMPARE(DebugCapture::refreshedPages(), QStringList {page});
+    } else {
+        QVERIFY(DebugCapture::refreshedPages().isEmpty());
+        auto *shown = tabs->widget(tab)->findChild<QLineEdit *>(levelEdit);
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), QStringLiteral("23"));
+    }
     QCOMPARE(notices.count(), 0);
     // Choosing a tab leaves the rows as they were.
     QCOMPARE(field(0)->text(), QStringLiteral("0"));
