@@ -28,6 +28,7 @@ CenterWindows::CenterWindows(QWidget *parent)
     layout.module = CentreModule;
     layout.bands = CentreBands;
     layout.hiddenEntries = HiddenEntries;
+    layout.traceQEntry = true;
     layout.phaseOffText = QStringLiteral("0°");
     layout.phaseOnText = QStringLiteral("180°");
     layout.phaseLabel = ui->label_Phase;

@@ -278,9 +278,15 @@ void ChannelPage::onLineFinished_F(int num)
 
 void ChannelPage::onLineFinished_Q(int num)
 {
+    if (m_layout.traceQEntry)
+        DEBUG_LINE << "onLineFinished_Q" << handlersEnabled << num;
     if (!handlersEnabled || uint(num) >= uint(m_layout.bands))
         return;
     const float q = AllData::limitQ(typedFloat(numToLineEdit_Q(num)));
+    if (m_layout.traceQEntry) {
+        const QLineEdit *edit = numToLineEdit_Q(num);
+        DEBUG_LINE << "onLineFinished_Q" << edit->text() << q << AllData::limitQ(typedFloat(edit));
+    }
     ChannelRecord &rec = record();
     // A Q finer than a tenth never equals the stored byte.
     if (tenthsOf(q) == double(rec.q[num]))

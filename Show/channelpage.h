@@ -76,6 +76,8 @@ protected:
         QSlider *highCutSlider = nullptr;
         int cutMin = 20;
         int cutMax = 20000;
+        // Log each Q entry: the guard and band, then the text and its Q.
+        bool traceQEntry = false;
     };
 
     explicit ChannelPage(QWidget *parent);

@@ -28,6 +28,7 @@ SurroundWindows::SurroundWindows(QWidget *parent)
     layout.module = SurroundModule;
     layout.bands = SurroundBands;
     layout.hiddenEntries = HiddenEntries;
+    layout.traceQEntry = true;
     layout.phaseOffText = QStringLiteral("0");
     layout.phaseOnText = QStringLiteral("180");
     layout.phaseLabel = ui->label_Switch;

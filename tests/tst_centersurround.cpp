@@ -338,6 +338,9 @@ void TestCenterSurround::bandEditsAnnounceOwnModule()
         QCOMPARE(rec.freq[1], 750);
         QCOMPARE(chart->eqData().freq[1], 750.0f);
     } else if (action == "q") {
+        // The entry is logged: guard and band, then the text and its Q twice.
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("channelpage.cpp\\] \\[\\d+\\] onLineFinished_Q true 0$"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("onLineFinished_Q \"2.3\" 2.3 2.3$"));
         type(child<QLineEdit>("lineEdit_q1"), "2.3");
         QCOMPARE(int(rec.q[0]), 23);
     } else if (action == "fader") {
