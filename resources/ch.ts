@@ -1,7 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
-<!-- home page and volume-settings page: run-time texts -->
 <context>
     <name>QLabel</name>
     <message>
@@ -80,122 +79,6 @@
         <source>日期：</source>
         <translation>日期：</translation>
     </message>
-</context>
-<!-- home page form -->
-<context>
-    <name>HomeWindow</name>
-    <message>
-        <source>音乐</source>
-        <translation>音乐</translation>
-    </message>
-    <message>
-        <source>麦克风</source>
-        <translation>麦克风</translation>
-    </message>
-    <message>
-        <source>效果</source>
-        <translation>效果</translation>
-    </message>
-    <message>
-        <source>中置</source>
-        <translation>中置</translation>
-    </message>
-    <message>
-        <source>超低</source>
-        <translation>超低</translation>
-    </message>
-    <message>
-        <source>环绕</source>
-        <translation>环绕</translation>
-    </message>
-    <message>
-        <source>主输出</source>
-        <translation>主输出</translation>
-    </message>
-</context>
-<!-- volume-settings page form -->
-<context>
-    <name>SystemWindows</name>
-    <message>
-        <source>恢复出厂设置</source>
-        <translation>恢复出厂设置</translation>
-    </message>
-    <message>
-        <source>音量管理</source>
-        <translation>音量管理</translation>
-    </message>
-    <message>
-        <source>音乐最大音量:</source>
-        <translation>音乐最大音量:</translation>
-    </message>
-    <message>
-        <source>话筒最大音量:</source>
-        <translation>话筒最大音量:</translation>
-    </message>
-    <message>
-        <source>效果最大音量:</source>
-        <translation>效果最大音量:</translation>
-    </message>
-    <message>
-        <source>音乐开机音量:</source>
-        <translation>音乐开机音量:</translation>
-    </message>
-    <message>
-        <source>话筒开机音量:</source>
-        <translation>话筒开机音量:</translation>
-    </message>
-    <message>
-        <source>效果开机音量:</source>
-        <translation>效果开机音量:</translation>
-    </message>
-</context>
-<!-- music page -->
-<context>
-    <name>MusicWindows</name>
-    <message>
-        <source>增益：</source>
-        <translation>增益：</translation>
-    </message>
-    <message>
-        <source>类型：</source>
-        <translation>类型：</translation>
-    </message>
-    <message>
-        <source>频率：</source>
-        <translation>频率：</translation>
-    </message>
-    <message>
-        <source>Q值：</source>
-        <translation>Q值：</translation>
-    </message>
-    <message>
-        <source>音乐输入</source>
-        <translation>音乐输入</translation>
-    </message>
-    <message>
-        <source>音乐输入口：</source>
-        <translation>音乐输入口：</translation>
-    </message>
-    <message>
-        <source>音乐输入增益：</source>
-        <translation>音乐输入增益：</translation>
-    </message>
-    <message>
-        <source>音乐高通</source>
-        <translation>音乐高通</translation>
-    </message>
-    <message>
-        <source>Loudne</source>
-        <translation>Loudne</translation>
-    </message>
-    <message>
-        <source>音乐低通</source>
-        <translation>音乐低通</translation>
-    </message>
-</context>
-<!-- music page -->
-<context>
-    <name>QLabel</name>
     <message>
         <source>增益：</source>
         <translation>增益：</translation>
@@ -244,8 +127,188 @@
         <source>音乐输入</source>
         <translation>音乐输入</translation>
     </message>
+    <message>
+        <source>超低低切：</source>
+        <translation>超低高通：</translation>
+    </message>
+    <message>
+        <source>超低高切：</source>
+        <translation>超低低通：</translation>
+    </message>
+    <message>
+        <source>超低音量：</source>
+        <translation>超低音量：</translation>
+    </message>
+    <message>
+        <source>麦克风音量：</source>
+        <translation>麦克风音量：</translation>
+    </message>
+    <message>
+        <source>延时：</source>
+        <translation>延时：</translation>
+    </message>
+    <message>
+        <source>主输出音量：</source>
+        <translation>主输出音量：</translation>
+    </message>
+    <message>
+        <source>音乐派送音量</source>
+        <translation>音乐派送音量:</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量：</source>
+        <translation>麦克风派送音量：</translation>
+    </message>
+    <message>
+        <source>效果派送音量：</source>
+        <translation>效果派送音量：</translation>
+    </message>
+    <message>
+        <source>左静音</source>
+        <translation>左静音</translation>
+    </message>
+    <message>
+        <source>右静音</source>
+        <translation>右静音</translation>
+    </message>
+    <message>
+        <source>中置音量：</source>
+        <translation>中置音量：</translation>
+    </message>
+    <message>
+        <source>派送到音乐音量：</source>
+        <translation>派送到音乐音量：</translation>
+    </message>
+    <message>
+        <source>派送到麦克风音量：</source>
+        <translation>派送到麦克风音量：</translation>
+    </message>
+    <message>
+        <source>派送到效果音量：</source>
+        <translation>派送到效果音量：</translation>
+    </message>
+    <message>
+        <source>环绕音量：</source>
+        <translation>环绕音量：</translation>
+    </message>
+    <message>
+        <source>音乐派送音量：</source>
+        <translation>音乐派送音量：</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量</source>
+        <translation>麦克风派送音量：</translation>
+    </message>
 </context>
-<!-- subwoofer page form -->
+<context>
+    <name>HomeWindow</name>
+    <message>
+        <source>音乐</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>效果</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>中置</source>
+        <translation>中置</translation>
+    </message>
+    <message>
+        <source>超低</source>
+        <translation>超低</translation>
+    </message>
+    <message>
+        <source>环绕</source>
+        <translation>环绕</translation>
+    </message>
+    <message>
+        <source>主输出</source>
+        <translation>主输出</translation>
+    </message>
+</context>
+<context>
+    <name>SystemWindows</name>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>音量管理</source>
+        <translation>音量管理</translation>
+    </message>
+    <message>
+        <source>音乐最大音量:</source>
+        <translation>音乐最大音量:</translation>
+    </message>
+    <message>
+        <source>话筒最大音量:</source>
+        <translation>话筒最大音量:</translation>
+    </message>
+    <message>
+        <source>效果最大音量:</source>
+        <translation>效果最大音量:</translation>
+    </message>
+    <message>
+        <source>音乐开机音量:</source>
+        <translation>音乐开机音量:</translation>
+    </message>
+    <message>
+        <source>话筒开机音量:</source>
+        <translation>话筒开机音量:</translation>
+    </message>
+    <message>
+        <source>效果开机音量:</source>
+        <translation>效果开机音量:</translation>
+    </message>
+</context>
+<context>
+    <name>MusicWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>增益：</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>频率：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
+    </message>
+    <message>
+        <source>音乐输入</source>
+        <translation>音乐输入</translation>
+    </message>
+    <message>
+        <source>音乐输入口：</source>
+        <translation>音乐输入口：</translation>
+    </message>
+    <message>
+        <source>音乐输入增益：</source>
+        <translation>音乐输入增益：</translation>
+    </message>
+    <message>
+        <source>音乐高通</source>
+        <translation>音乐高通</translation>
+    </message>
+    <message>
+        <source>Loudne</source>
+        <translation>Loudne</translation>
+    </message>
+    <message>
+        <source>音乐低通</source>
+        <translation>音乐低通</translation>
+    </message>
+</context>
 <context>
     <name>SubwooferWindows</name>
     <message>
@@ -313,31 +376,6 @@
         <translation>均衡器开关</translation>
     </message>
 </context>
-<!-- subwoofer page -->
-<context>
-    <name>QLabel</name>
-    <message>
-        <source>超低低切：</source>
-        <translation>超低高通：</translation>
-    </message>
-    <message>
-        <source>超低高切：</source>
-        <translation>超低低通：</translation>
-    </message>
-    <message>
-        <source>超低音量：</source>
-        <translation>超低音量：</translation>
-    </message>
-    <message>
-        <source>麦克风音量：</source>
-        <translation>麦克风音量：</translation>
-    </message>
-    <message>
-        <source>延时：</source>
-        <translation>延时：</translation>
-    </message>
-</context>
-<!-- main-out page form -->
 <context>
     <name>MainOutWindows</name>
     <message>
@@ -409,32 +447,62 @@
         <translation>均衡器开关</translation>
     </message>
 </context>
-<!-- main-out page -->
 <context>
-    <name>QLabel</name>
+    <name>CenterWindows</name>
     <message>
-        <source>主输出音量：</source>
-        <translation>主输出音量：</translation>
+        <source>增益：</source>
+        <translation>增益：</translation>
     </message>
     <message>
-        <source>音乐派送音量</source>
-        <translation>音乐派送音量:</translation>
+        <source>类型：</source>
+        <translation>类型：</translation>
     </message>
     <message>
-        <source>麦克风派送音量：</source>
+        <source>频率：</source>
+        <translation>频率：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
+    </message>
+    <message>
+        <source>音乐音量：</source>
+        <translation>音乐音量：</translation>
+    </message>
+    <message>
+        <source>麦克风音量：</source>
+        <translation>麦克风音量：</translation>
+    </message>
+    <message>
+        <source>效果音量：</source>
+        <translation>效果音量：</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>增益：</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>频率：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量</source>
         <translation>麦克风派送音量：</translation>
     </message>
     <message>
-        <source>效果派送音量：</source>
-        <translation>效果派送音量：</translation>
-    </message>
-    <message>
-        <source>左静音</source>
-        <translation>左静音</translation>
-    </message>
-    <message>
-        <source>右静音</source>
-        <translation>右静音</translation>
+        <source>相位</source>
+        <translation>相位</translation>
     </message>
 </context>
 </TS>
