@@ -20,6 +20,20 @@ private slots:
     void closeReleasesPortObject();
 };
 
+namespace {
+
+// The transport reads, pauses and emits what it read, so a reply paced at
+// line speed may arrive in more than one chunk.
+QByteArray joined(const QSignalSpy &chunks)
+{
+    QByteArray bytes;
+    for (const QList<QVariant> &chunk : chunks)
+        bytes += chunk.at(1).toByteArray();
+    return bytes;
+}
+
+} // namespace
+
 void SerialPortTest::initTestCase()
 {
     registerLinkTypes();
@@ -40,11 +54,10 @@ void SerialPortTest::opensAtFixedLineSettings()
     QCOMPARE(port->flowControl(), QSerialPort::NoFlowControl);
 
     port->write(TestSupport::hex("BD A5 00 03 01 01 28 D5"));
-    QTRY_COMPARE(chunks.count(), 1);
+    QTRY_COMPARE(joined(chunks), TestSupport::hex("BD A5 00 02 01 01 FD"));
     const auto type = chunks.at(0).at(0).value<CommunicationType>();
     QCOMPARE(type.type, QString("SERIAL_PORT"));
     QCOMPARE(type.address, unit.portName());
-    QCOMPARE(chunks.at(0).at(1).toByteArray(), TestSupport::hex("BD A5 00 02 01 01 FD"));
     QCOMPARE(unit.frame(0).bytes, TestSupport::hex("BD A5 00 03 01 01 28 D5"));
 }
 
@@ -66,9 +79,10 @@ void SerialPortTest::reusesPortObjectAfterFailedOpen()
     QVERIFY(transport.init(unit.portName(), 115200));
     QCOMPARE(transport.serialPort(), first);
     first->write(TestSupport::hex("BD A5 00 01 FA 05"));
-    QTRY_COMPARE(chunks.count(), 1);
+    // One set of connections: the echo arrives once.
+    QTRY_COMPARE(joined(chunks), TestSupport::hex("BD A5 00 01 FA 05"));
     QTest::qWait(100);
-    QCOMPARE(chunks.count(), 1);
+    QCOMPARE(joined(chunks), TestSupport::hex("BD A5 00 01 FA 05"));
     QCOMPARE(errors.count(), 1);
 }
 
@@ -102,8 +116,7 @@ void SerialPortTest::keepsPortOpenAfterHarmlessError()
     QVERIFY(transport.serialPort()->isOpen());
 
     transport.serialPort()->write(TestSupport::hex("BD A5 00 01 FA 05"));
-    QTRY_COMPARE(chunks.count(), 1);
-    QCOMPARE(chunks.at(0).at(1).toByteArray(), TestSupport::hex("BD A5 00 01 FA 05"));
+    QTRY_COMPARE(joined(chunks), TestSupport::hex("BD A5 00 01 FA 05"));
 }
 
 void SerialPortTest::emitsEmptyChunkWhenNothingArrived()
