@@ -505,4 +505,52 @@
         <translation>相位</translation>
     </message>
 </context>
+<!-- microphone page form -->
+<context>
+    <name>MicroPhoneWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>增益：</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>频率：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
+    </message>
+    <message>
+        <source>MIC FBE 模式：</source>
+        <translation>MIC FBE 模式：</translation>
+    </message>
+    <message>
+        <source>麦克风高通</source>
+        <translation>麦克风高通</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>相位</translation>
+    </message>
+</context>
+<!-- microphone page -->
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>麦克风高通</source>
+        <translation>麦克风高通：</translation>
+    </message>
+    <message>
+        <source>麦克风低通</source>
+        <translation>麦克风低通：</translation>
+    </message>
+    <message>
+        <source>MIC FBX 模式：</source>
+        <translation>MIC FBE 模式：</translation>
+    </message>
+</context>
 </TS>

@@ -441,4 +441,52 @@
         <translation>Phase</translation>
     </message>
 </context>
+<!-- microphone page form -->
+<context>
+    <name>MicroPhoneWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>MIC FBE 模式：</source>
+        <translation>MIC FBE Mode:</translation>
+    </message>
+    <message>
+        <source>麦克风高通</source>
+        <translation>Mic HP</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>Phase</translation>
+    </message>
+</context>
+<!-- microphone page -->
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>麦克风高通</source>
+        <translation>Mic HP:</translation>
+    </message>
+    <message>
+        <source>麦克风低通</source>
+        <translation>Mic LP:</translation>
+    </message>
+    <message>
+        <source>MIC FBX 模式：</source>
+        <translation>MIC FBE Mode:</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "Show/homewindow.h"
 #include "share/alldata.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -66,6 +67,7 @@ private slots:
     void refreshReloadsOnlyCurrentPage();
     void choosingTabRefreshesItsPage_data();
     void choosingTabRefreshesItsPage();
+    void choosingMicrophoneTabShowsItsRecord();
     void tabsHoldPagesInOrder();
     void pageNoticeIsRelayedOnceUnchanged_data();
     void pageNoticeIsRelayedOnceUnchanged();
@@ -249,6 +251,10 @@ void TestHomeWindow::refreshShowsImageAndEmitsNothing()
 void TestHomeWindow::refreshReloadsOnlyCurrentPage()
 {
     auto *tabs = m_home->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    auto *micLowCut = m_home->findChild<QWidget *>(QStringLiteral("widget_Mic"))
+                          ->findChild<QLineEdit *>(QStringLiteral("lineEdit_LCut"));
+    AllData::param.channel[1].lowCut = 345;
+    AllData::param.channel[1].highCut = 20000;
     tabs->setCurrentIndex(4);
     {
         AllData::param.channel[4].volume = 33;
@@ -256,10 +262,12 @@ void TestHomeWindow::refreshReloadsOnlyCurrentPage()
         m_home->updateFromData();
         QCOMPARE(m_home->findChild<QLineEdit *>(QStringLiteral("lineEdit_SubVol"))->text(), QStringLiteral("33"));
         QCOMPARE(DebugCapture::refreshedPages(), QStringList());
+        QVERIFY(micLowCut->text().isEmpty());
     }
     DebugCapture capture;
     tabs->setCurrentIndex(1);
-    QCOMPARE(DebugCapture::refreshedPages(), QStringList {QStringLiteral("MicroPhoneWindows")});
+    QVERIFY(DebugCapture::refreshedPages().isEmpty());
+    QCOMPARE(micLowCut->text(), QStringLiteral("345Hz"));
 }
 
 void TestHomeWindow::choosingTabRefreshesItsPage_data()
@@ -269,7 +277,6 @@ void TestHomeWindow::choosingTabRefreshesItsPage_data()
     // A built page is recognised by its level field showing the image (33).
     QTest::addColumn<QString>("levelField");
 
-    QTest::newRow("microphone") << 1 << "MicroPhoneWindows" << "";
     QTest::newRow("effect") << 2 << "EffectWindows" << "";
     QTest::newRow("centre") << 3 << "CenterWindows" << "lineEdit_Cen";
     QTest::newRow("subwoofer") << 4 << "SubwooferWindows" << "lineEdit_SubVol";
@@ -307,6 +314,28 @@ void TestHomeWindow::choosingTabRefreshesItsPage()
     QCOMPARE(notices.count(), 0);
     // Choosing a tab leaves the rows as they were.
     QCOMPARE(field(0)->text(), QStringLiteral("0"));
+}
+
+void TestHomeWindow::choosingMicrophoneTabShowsItsRecord()
+{
+    auto *tabs = m_home->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QWidget *mic = m_home->findChild<QWidget *>(QStringLiteral("widget_Mic"));
+    ChannelRecord &rec = AllData::param.channel[1];
+    rec.bandCount = 7;
+    rec.lowCut = 120;
+    rec.highCut = 8000;
+    rec.micMF = 2;
+    QSignalSpy notices(m_home, &HomeWindow::sigDataChange);
+
+    DebugCapture capture;
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+
+    QCOMPARE(tabs->currentIndex(), 1);
+    QVERIFY(DebugCapture::refreshedPages().isEmpty());
+    QCOMPARE(mic->findChild<QLineEdit *>(QStringLiteral("lineEdit_LCut"))->text(), QStringLiteral("120Hz"));
+    QCOMPARE(mic->findChild<QSlider *>(QStringLiteral("horizontalSlider_Hcut"))->value(), 8000);
+    QCOMPARE(mic->findChild<QComboBox *>(QStringLiteral("comboBox_MicMF"))->currentIndex(), 2);
+    QCOMPARE(notices.count(), 0);
 }
 
 void TestHomeWindow::tabsHoldPagesInOrder()

@@ -1,0 +1,648 @@
+#include "Chart/chartview.h"
+#include "Show/microphonewindows.h"
+#include "share/alldata.h"
+#include "widgets/dslider.h"
+#include "widgets/switchbutton.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const int BandFreqs[7] = {100, 200, 500, 1000, 2000, 5000, 10000};
+
+ChannelRecord &mic()
+{
+    return AllData::param.channel[1];
+}
+
+QByteArray micBytes()
+{
+    return QByteArray(reinterpret_cast<const char *>(&mic()), sizeof(ChannelRecord));
+}
+
+// Record 1 as the tests expect it before each case.
+void resetMicRecord()
+{
+    ChannelRecord &rec = mic();
+    rec = ChannelRecord();
+    rec.bandCount = 7;
+    for (int b = 0; b < 7; ++b) {
+        rec.gain[b] = 90;
+        rec.q[b] = 7;
+        rec.freq[b] = BandFreqs[b];
+        rec.type[b] = 0;
+    }
+    rec.lowCut = 20;
+    rec.highCut = 20000;
+}
+
+struct Notice
+{
+    int module;
+    int param;
+    int index;
+    bool operator==(const Notice &o) const { return module == o.module && param == o.param && index == o.index; }
+};
+
+char *toString(const Notice &n)
+{
+    return QTest::toString(QString("(%1, %2, %3)").arg(n.module).arg(n.param).arg(n.index));
+}
+
+QList<Notice> notices(const QSignalSpy &spy)
+{
+    QList<Notice> list;
+    for (const QList<QVariant> &args : spy) {
+        const MessageCtl m = args.at(0).value<MessageCtl>();
+        list.append({m.module, m.param, m.index});
+    }
+    return list;
+}
+
+// Every notice of the spy is this one, and there is at least one.
+void expectOnly(const QSignalSpy &spy, Notice expected)
+{
+    QVERIFY(!spy.isEmpty());
+    for (const QList<QVariant> &args : spy) {
+        const MessageCtl m = args.at(0).value<MessageCtl>();
+        QCOMPARE((Notice{m.module, m.param, m.index}), expected);
+        QVERIFY(m.items.isEmpty());
+    }
+}
+
+QPoint chartPoint(const Chartview *chart, double hz, double db)
+{
+    return QPoint(int(std::lround(chart->freqToX(float(hz)))), int(std::lround(chart->gainToY(float(db)))));
+}
+
+void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+// Press, move in a few steps with the button held, release.
+void drag(QWidget *w, QPoint from, QPoint to)
+{
+    sendMouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        sendMouse(w, QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, Qt::LeftButton);
+    sendMouse(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+} // namespace
+
+class TestMicroPhoneWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void bandFieldEditStoresLimitedValue_data();
+    void bandFieldEditStoresLimitedValue();
+    void cutEditCleansAndHoldsCuts_data();
+    void cutEditCleansAndHoldsCuts();
+    void cutSliderStopsAtOtherCut_data();
+    void cutSliderStopsAtOtherCut();
+    void faderMoveUpdatesFieldAndChart();
+    void chartDragOfBandUpdatesWidgets();
+    void handleReportsMoveCuts_data();
+    void handleReportsMoveCuts();
+    void handleDragAnnouncesEveryStep();
+    void modeComboStoresMode();
+    void typeButtonsStoreAndRestyle();
+    void phaseEqSwitchAndReset();
+    void refreshShowsImageAndEmitsNothing();
+    void refreshKeepsOutOfRangeMode();
+    void lookupsNameThePageAndFallBack();
+    void formHoldsItsWidgets();
+    void textsFollowLanguageChange();
+
+private:
+    template<typename T>
+    T *child(const QString &name)
+    {
+        T *w = page->findChild<T *>(name);
+        if (!w)
+            qFatal("no widget %s", qPrintable(name));
+        return w;
+    }
+    Chartview *chart() { return child<Chartview>("widget_EQ_View"); }
+    void type(QLineEdit *edit, const QString &text)
+    {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    void refreshWithCuts(int lowCut, int highCut)
+    {
+        mic().lowCut = lowCut;
+        mic().highCut = highCut;
+        page->updateFromData();
+        spy->clear();
+    }
+
+    std::unique_ptr<MicroPhoneWindows> page;
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+void TestMicroPhoneWindows::init()
+{
+    Chartview::selectIndex = -1;
+    resetMicRecord();
+    page.reset(new MicroPhoneWindows(nullptr));
+    page->resize(1200, 544);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->updateFromData();
+    spy.reset(new QSignalSpy(page.get(), &MicroPhoneWindows::sigDataChange));
+}
+
+void TestMicroPhoneWindows::cleanup()
+{
+    spy.reset();
+    page.reset();
+}
+
+void TestMicroPhoneWindows::bandFieldEditStoresLimitedValue_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("announced");
+
+    // Gain of band 2 (position 90 stored).
+    QTest::newRow("gain above range") << "lineEdit_gain2" << "25" << 180 << "+18.0dB" << true;
+    QTest::newRow("gain with sign and unit") << "lineEdit_gain2" << "+3dB" << 105 << "+3.0dB" << true;
+    QTest::newRow("gain on grid") << "lineEdit_gain2" << "-0.2" << 89 << "-0.2dB" << true;
+    QTest::newRow("gain between grid steps") << "lineEdit_gain2" << "1.1" << 95 << "+1.1dB" << true;
+    QTest::newRow("gain lone minus") << "lineEdit_gain2" << "-" << 90 << "-" << false;
+    // Frequency of band 7 (10000 Hz stored).
+    QTest::newRow("freq 1k") << "lineEdit_f7" << "1k" << 20 << "20Hz" << true;
+    QTest::newRow("freq with point") << "lineEdit_f7" << "1000.5" << 20 << "20Hz" << true;
+    QTest::newRow("freq above range") << "lineEdit_f7" << "25000" << 20000 << "20000Hz" << true;
+    QTest::newRow("freq unchanged") << "lineEdit_f7" << "10000Hz" << 10000 << "10000Hz" << false;
+    // Q of band 4 (7 stored).
+    QTest::newRow("q below range") << "lineEdit_q4" << "0.1" << 4 << "0.4" << true;
+    QTest::newRow("q whole tenths") << "lineEdit_q4" << "2.3" << 23 << "2.3" << true;
+    QTest::newRow("q finer than tenths") << "lineEdit_q4" << "2.35" << 23 << "2.35" << true;
+    QTest::newRow("q unchanged") << "lineEdit_q4" << "0.7" << 7 << "0.7" << false;
+}
+
+void TestMicroPhoneWindows::bandFieldEditStoresLimitedValue()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+    QFETCH(bool, announced);
+
+    QLineEdit *edit = child<QLineEdit>(field);
+    type(edit, typed);
+
+    const int band = field.right(1).toInt() - 1;
+    const EQ_Data &shownByChart = chart()->eqData();
+    if (field.startsWith("lineEdit_gain")) {
+        QCOMPARE(int(mic().gain[band]), stored);
+        QCOMPARE(child<DSlider>(QString("verticalSlider_f%1").arg(band + 1))->value(), stored);
+        if (announced)
+            QCOMPARE(shownByChart.gain[band], QString(shown).remove("dB").toFloat());
+    } else if (field.startsWith("lineEdit_f")) {
+        QCOMPARE(mic().freq[band], stored);
+        QCOMPARE(shownByChart.freq[band], float(stored));
+    } else {
+        QCOMPARE(int(mic().q[band]), stored);
+        if (announced)
+            QCOMPARE(shownByChart.q[band], shown.toFloat());
+    }
+    QCOMPARE(edit->text(), shown);
+    if (announced) {
+        QCOMPARE(spy->size(), 1);
+        expectOnly(*spy, {2, 4, band});
+        QCOMPARE(Chartview::selectIndex, band);
+    } else {
+        QVERIFY(spy->isEmpty());
+    }
+}
+
+void TestMicroPhoneWindows::cutEditCleansAndHoldsCuts_data()
+{
+    QTest::addColumn<int>("lowBefore");
+    QTest::addColumn<int>("highBefore");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("lowCut");
+    QTest::addColumn<int>("highCut");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("param"); // 0: nothing announced
+
+    QTest::newRow("letters at the low end stop") << 20 << 20000 << "lineEdit_LCut" << "abc" << 20 << 20000 << "abc" << 0;
+    QTest::newRow("letters with a low cut set") << 500 << 20000 << "lineEdit_LCut" << "abc" << 20 << 20000 << "20Hz" << 5;
+    QTest::newRow("low cut with unit") << 20 << 20000 << "lineEdit_LCut" << "150Hz" << 150 << 20000 << "150Hz" << 5;
+    QTest::newRow("low cut not an integer") << 500 << 20000 << "lineEdit_LCut" << "80.5" << 20 << 20000 << "20Hz" << 5;
+    QTest::newRow("low cut above high cut") << 200 << 2000 << "lineEdit_LCut" << "9000" << 2000 << 2000 << "2000Hz" << 5;
+    QTest::newRow("low cut unchanged") << 200 << 2000 << "lineEdit_LCut" << "200" << 200 << 2000 << "200" << 0;
+    QTest::newRow("high cut above range") << 20 << 8000 << "lineEdit_HCut" << "30000" << 20 << 20000 << "20000Hz" << 6;
+    QTest::newRow("high cut below low cut") << 200 << 2000 << "lineEdit_HCut" << "50" << 200 << 200 << "200Hz" << 6;
+    QTest::newRow("high cut negative") << 20 << 2000 << "lineEdit_HCut" << "-5000" << 20 << 20 << "20Hz" << 6;
+}
+
+void TestMicroPhoneWindows::cutEditCleansAndHoldsCuts()
+{
+    QFETCH(int, lowBefore);
+    QFETCH(int, highBefore);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, lowCut);
+    QFETCH(int, highCut);
+    QFETCH(QString, shown);
+    QFETCH(int, param);
+
+    refreshWithCuts(lowBefore, highBefore);
+    QLineEdit *edit = child<QLineEdit>(field);
+    type(edit, typed);
+
+    QCOMPARE(mic().lowCut, lowCut);
+    QCOMPARE(mic().highCut, highCut);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(child<QSlider>("horizontalSlider_Lcut")->value(), lowCut);
+    QCOMPARE(child<QSlider>("horizontalSlider_Hcut")->value(), highCut);
+    if (param == 0) {
+        QVERIFY(spy->isEmpty());
+        return;
+    }
+    QCOMPARE(spy->size(), 1);
+    expectOnly(*spy, {2, param, -1});
+    // The chart's handle follows, with no filter drawn at an end stop.
+    const EQ_Data &shownByChart = chart()->eqData();
+    if (param == 5) {
+        QCOMPARE(Chartview::selectIndex, 100);
+        QCOMPARE(shownByChart.hpfFreq, float(lowCut));
+        QCOMPARE(shownByChart.hpfSlope, lowCut == 20 ? 0 : 6);
+    } else {
+        QCOMPARE(Chartview::selectIndex, 200);
+        QCOMPARE(shownByChart.lpfFreq, float(highCut));
+        QCOMPARE(shownByChart.lpfSlope, highCut == 20000 ? 0 : 6);
+    }
+}
+
+void TestMicroPhoneWindows::cutSliderStopsAtOtherCut_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("lowCut");
+    QTest::addColumn<int>("highCut");
+
+    // Low cut 200, high cut 2000 before each move.
+    QTest::newRow("low cut one step") << "horizontalSlider_Lcut" << int(Qt::Key_Right) << 201 << 2000;
+    QTest::newRow("low cut past high cut") << "horizontalSlider_Lcut" << int(Qt::Key_End) << 2000 << 2000;
+    QTest::newRow("high cut one step") << "horizontalSlider_Hcut" << int(Qt::Key_Left) << 200 << 1999;
+    QTest::newRow("high cut past low cut") << "horizontalSlider_Hcut" << int(Qt::Key_Home) << 200 << 200;
+}
+
+void TestMicroPhoneWindows::cutSliderStopsAtOtherCut()
+{
+    QFETCH(QString, slider);
+    QFETCH(int, key);
+    QFETCH(int, lowCut);
+    QFETCH(int, highCut);
+
+    refreshWithCuts(200, 2000);
+    QTest::keyClick(child<QSlider>(slider), Qt::Key(key));
+
+    const bool low = slider.endsWith("Lcut");
+    QCOMPARE(mic().lowCut, lowCut);
+    QCOMPARE(mic().highCut, highCut);
+    QCOMPARE(child<QSlider>(slider)->value(), low ? lowCut : highCut);
+    QCOMPARE(child<QLineEdit>(low ? "lineEdit_LCut" : "lineEdit_HCut")->text(),
+             QString("%1Hz").arg(low ? lowCut : highCut));
+    QCOMPARE(Chartview::selectIndex, low ? 100 : 200);
+    const EQ_Data &shownByChart = chart()->eqData();
+    QCOMPARE(low ? shownByChart.hpfFreq : shownByChart.lpfFreq, float(low ? lowCut : highCut));
+    QCOMPARE(spy->size(), 1);
+    expectOnly(*spy, {2, low ? 5 : 6, -1});
+}
+
+void TestMicroPhoneWindows::faderMoveUpdatesFieldAndChart()
+{
+    DSlider *fader = child<DSlider>("verticalSlider_f6");
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(fader, Qt::Key_Down);
+
+    QCOMPARE(int(mic().gain[5]), 87);
+    QCOMPARE(child<QLineEdit>("lineEdit_gain6")->text(), QString("-0.6dB"));
+    QCOMPARE(Chartview::selectIndex, 5);
+    QCOMPARE(chart()->eqData().gain[5], -0.6f);
+    QCOMPARE(spy->size(), 3);
+    expectOnly(*spy, {2, 4, 5});
+}
+
+void TestMicroPhoneWindows::chartDragOfBandUpdatesWidgets()
+{
+    // Band 7 sits at 10000 Hz, 0 dB; drag it to about 4000 Hz, -6 dB.
+    drag(chart(), chartPoint(chart(), 10000, 0), chartPoint(chart(), 4000, -6));
+
+    const ChannelRecord &rec = mic();
+    QVERIFY2(std::abs(rec.freq[6] - 4000) < 80, qPrintable(QString::number(rec.freq[6])));
+    QVERIFY2(std::abs(int(rec.gain[6]) - 60) <= 1, qPrintable(QString::number(rec.gain[6])));
+    QCOMPARE(int(rec.q[6]), 7);
+    QCOMPARE(child<DSlider>("verticalSlider_f7")->value(), int(rec.gain[6]));
+    QCOMPARE(child<QLineEdit>("lineEdit_f7")->text(), QString("%1Hz").arg(rec.freq[6]));
+    QCOMPARE(child<QLineEdit>("lineEdit_q7")->text(), QString("0.7"));
+    expectOnly(*spy, {2, 4, 6});
+}
+
+void TestMicroPhoneWindows::handleReportsMoveCuts_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("freq");
+    QTest::addColumn<int>("lowCut");
+    QTest::addColumn<int>("highCut");
+    QTest::addColumn<int>("slope");
+    QTest::addColumn<int>("param"); // 0: ignored
+
+    // Low cut 200, high cut 2000 before each report.
+    QTest::newRow("high-pass handle moved") << 100 << 500 << 500 << 2000 << 6 << 5;
+    QTest::newRow("high-pass handle at 20 Hz") << 100 << 20 << 20 << 2000 << 0 << 5;
+    QTest::newRow("high-pass handle onto low-pass") << 100 << 2000 << 2000 << 2000 << 6 << 5;
+    QTest::newRow("low-pass handle moved") << 200 << 900 << 200 << 900 << 6 << 6;
+    QTest::newRow("low-pass handle at 20 kHz") << 200 << 20000 << 200 << 20000 << 0 << 6;
+    QTest::newRow("low-pass handle past high-pass") << 200 << 100 << 200 << 200 << 6 << 6;
+    QTest::newRow("band beyond the page") << 7 << 500 << 200 << 2000 << 6 << 0;
+    QTest::newRow("unknown index") << 150 << 500 << 200 << 2000 << 6 << 0;
+}
+
+void TestMicroPhoneWindows::handleReportsMoveCuts()
+{
+    QFETCH(int, index);
+    QFETCH(int, freq);
+    QFETCH(int, lowCut);
+    QFETCH(int, highCut);
+    QFETCH(int, slope);
+    QFETCH(int, param);
+
+    refreshWithCuts(200, 2000);
+    const QByteArray before = micBytes();
+    GEQ_Param report;
+    report.index = qint16(index);
+    report.freq = qint16(freq);
+    emit chart()->valueChange(report);
+
+    if (param == 0) {
+        QCOMPARE(micBytes(), before);
+        QVERIFY(spy->isEmpty());
+        return;
+    }
+    QCOMPARE(mic().lowCut, lowCut);
+    QCOMPARE(mic().highCut, highCut);
+    QCOMPARE(child<QSlider>("horizontalSlider_Lcut")->value(), lowCut);
+    QCOMPARE(child<QSlider>("horizontalSlider_Hcut")->value(), highCut);
+    QCOMPARE(child<QLineEdit>("lineEdit_LCut")->text(), QString("%1Hz").arg(lowCut));
+    QCOMPARE(child<QLineEdit>("lineEdit_HCut")->text(), QString("%1Hz").arg(highCut));
+    const EQ_Data &shownByChart = chart()->eqData();
+    QCOMPARE(param == 5 ? shownByChart.hpfSlope : shownByChart.lpfSlope, slope);
+    // A handle held at the other cut is put back there.
+    if (lowCut == highCut)
+        QCOMPARE(param == 5 ? shownByChart.hpfFreq : shownByChart.lpfFreq, float(lowCut));
+    QCOMPARE(spy->size(), 1);
+    expectOnly(*spy, {2, param, -1});
+}
+
+void TestMicroPhoneWindows::handleDragAnnouncesEveryStep()
+{
+    drag(chart(), chartPoint(chart(), 20, 0), chartPoint(chart(), 300, 0));
+
+    const int lowCut = mic().lowCut;
+    QVERIFY2(std::abs(lowCut - 300) < 15, qPrintable(QString::number(lowCut)));
+    QCOMPARE(child<QSlider>("horizontalSlider_Lcut")->value(), lowCut);
+    QCOMPARE(child<QLineEdit>("lineEdit_LCut")->text(), QString("%1Hz").arg(lowCut));
+    QCOMPARE(spy->size(), 4);
+    expectOnly(*spy, {2, 5, -1});
+}
+
+void TestMicroPhoneWindows::modeComboStoresMode()
+{
+    QComboBox *mode = child<QComboBox>("comboBox_MicMF");
+    // The item already stored (the image changed without a refresh): nothing.
+    mic().micMF = 1;
+    QTest::keyClick(mode, Qt::Key_Down);
+    QCOMPARE(mode->currentIndex(), 1);
+    QVERIFY(spy->isEmpty());
+
+    QTest::keyClick(mode, Qt::Key_Down);
+    QCOMPARE(mode->currentText(), QString("2"));
+    QCOMPARE(int(mic().micMF), 2);
+    QCOMPARE(notices(*spy), (QList<Notice>{{2, 7, -1}}));
+}
+
+void TestMicroPhoneWindows::typeButtonsStoreAndRestyle()
+{
+    QToolButton *highShelf = child<QToolButton>("toolButton_HS5");
+    QTest::mouseClick(highShelf, Qt::LeftButton);
+    QTest::mouseClick(highShelf, Qt::LeftButton);
+
+    QCOMPARE(int(mic().type[4]), 2);
+    QVERIFY(highShelf->styleSheet().contains("62 , 255"));
+    QVERIFY(child<QToolButton>("toolButton_p5")->styleSheet().contains("62 , 100"));
+    QCOMPARE(chart()->eqData().type[4], 2);
+    QCOMPARE(notices(*spy), (QList<Notice>{{2, 4, 4}}));
+}
+
+void TestMicroPhoneWindows::phaseEqSwitchAndReset()
+{
+    SwitchButton *phase = child<SwitchButton>("widget_Switch");
+    QTest::mouseClick(phase, Qt::LeftButton);
+    QCOMPARE(int(mic().phase), 1);
+
+    QToolButton *eqSwitch = child<QToolButton>("toolButton_EqSw");
+    QTest::mouseClick(eqSwitch, Qt::LeftButton);
+    QCOMPARE(int(mic().eqSwitch), 1);
+    QVERIFY(eqSwitch->styleSheet().contains("rgb(41, 41, 252)"));
+
+    const QByteArray before = micBytes();
+    QTest::mouseClick(child<QToolButton>("toolButton_reset"), Qt::LeftButton);
+    QCOMPARE(micBytes(), before);
+
+    QCOMPARE(notices(*spy), (QList<Notice>{{2, 9, -1}, {2, 4, 0}, {2, 16, -1}}));
+}
+
+void TestMicroPhoneWindows::refreshShowsImageAndEmitsNothing()
+{
+    ChannelRecord &rec = mic();
+    for (int b = 0; b < 7; ++b) {
+        rec.gain[b] = quint8(60 + b * 15);
+        rec.q[b] = quint8(20 + b);
+        rec.freq[b] = 50 + b * 2000;
+        rec.type[b] = quint8((b + 1) % 3);
+    }
+    rec.eqSwitch = 1;
+    rec.lowCut = 80;
+    rec.highCut = 12000;
+    rec.micMF = 3;
+    rec.phase = 1;
+    Chartview::selectIndex = 3;
+    const QByteArray before = micBytes();
+    page->updateFromData();
+
+    const char *kinds[3] = {"toolButton_p", "toolButton_LS", "toolButton_HS"};
+    for (int b = 0; b < 7; ++b) {
+        const QString n = QString::number(b + 1);
+        const float gain = (rec.gain[b] - 90) / 5.0f;
+        QCOMPARE(child<QLineEdit>("lineEdit_gain" + n)->text(),
+                 (gain >= 0 ? "+" : "") + QString::number(gain, 'f', 1) + "dB");
+        QCOMPARE(child<DSlider>("verticalSlider_f" + n)->value(), int(rec.gain[b]));
+        QCOMPARE(child<QLineEdit>("lineEdit_f" + n)->text(), QString("%1Hz").arg(rec.freq[b]));
+        QCOMPARE(child<QLineEdit>("lineEdit_q" + n)->text(), QString::number((20 + b) / 10.0));
+        for (int t = 0; t < 3; ++t)
+            QCOMPARE(child<QToolButton>(kinds[t] + n)->styleSheet().contains("62 , 255"), t == (b + 1) % 3);
+    }
+    QVERIFY(child<QToolButton>("toolButton_EqSw")->styleSheet().contains("rgb(41, 41, 252)"));
+    QCOMPARE(child<QLineEdit>("lineEdit_LCut")->text(), QString("80Hz"));
+    QCOMPARE(child<QSlider>("horizontalSlider_Lcut")->value(), 80);
+    QCOMPARE(child<QLineEdit>("lineEdit_HCut")->text(), QString("12000Hz"));
+    QCOMPARE(child<QSlider>("horizontalSlider_Hcut")->value(), 12000);
+    QCOMPARE(child<QComboBox>("comboBox_MicMF")->currentIndex(), 3);
+    QVERIFY(child<SwitchButton>("widget_Switch")->isChecked());
+    QCOMPARE(Chartview::selectIndex, -1);
+
+    const EQ_Data &shownByChart = chart()->eqData();
+    QCOMPARE(shownByChart.bandCount, 7);
+    QCOMPARE(shownByChart.gain[6], 12.0f);
+    QCOMPARE(shownByChart.q[6], 2.6f);
+    QCOMPARE(shownByChart.freq[6], 12050.0f);
+    QCOMPARE(shownByChart.type[6], 1);
+    QCOMPARE(shownByChart.hpfFreq, 80.0f);
+    QCOMPARE(shownByChart.lpfFreq, 12000.0f);
+    QCOMPARE(shownByChart.hpfSlope, 6);
+    QCOMPARE(shownByChart.lpfSlope, 6);
+    QVERIFY(spy->isEmpty());
+    QCOMPARE(micBytes(), before);
+
+    // Both handles can be picked after a refresh.
+    sendMouse(chart(), QEvent::MouseButtonPress, chartPoint(chart(), 12000, 0), Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(Chartview::selectIndex, 200);
+    sendMouse(chart(), QEvent::MouseButtonRelease, chartPoint(chart(), 12000, 0), Qt::LeftButton, Qt::NoButton);
+    sendMouse(chart(), QEvent::MouseButtonPress, chartPoint(chart(), 80, 0), Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(Chartview::selectIndex, 100);
+    sendMouse(chart(), QEvent::MouseButtonRelease, chartPoint(chart(), 80, 0), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(spy->isEmpty());
+}
+
+void TestMicroPhoneWindows::refreshKeepsOutOfRangeMode()
+{
+    mic().micMF = 9;
+    page->updateFromData();
+    QComboBox *mode = child<QComboBox>("comboBox_MicMF");
+    QCOMPARE(mode->currentIndex(), -1);
+    QCOMPARE(int(mic().micMF), 9);
+    QVERIFY(spy->isEmpty());
+
+    // Any item chosen then is a change.
+    QTest::keyClick(mode, Qt::Key_Down);
+    QCOMPARE(mode->currentIndex(), 0);
+    QCOMPARE(int(mic().micMF), 0);
+    QCOMPARE(notices(*spy), (QList<Notice>{{2, 7, -1}}));
+}
+
+void TestMicroPhoneWindows::lookupsNameThePageAndFallBack()
+{
+    QCOMPARE(page->numToLineEdit_Q(6), child<QLineEdit>("lineEdit_q7"));
+    QCOMPARE(page->numToToolBtn_S(19), child<QToolButton>("toolButton_LS7"));
+
+    const struct
+    {
+        const char *lookup;
+        int index;
+    } bad[] = {{"numToSlider_G", 7}, {"numToLineEdit_G", -1}, {"numToLineEdit_F", 31},
+               {"numToLineEdit_Q", 7}, {"numToToolBtn_S", 21}};
+    for (const auto &b : bad)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QString("MicroPhoneWindows::%1 Error: %2$")
+                                                                .arg(b.lookup)
+                                                                .arg(b.index)));
+    QCOMPARE(page->numToSlider_G(7), child<DSlider>("verticalSlider_f1"));
+    QCOMPARE(page->numToLineEdit_G(-1), child<QLineEdit>("lineEdit_gain1"));
+    QCOMPARE(page->numToLineEdit_F(31), child<QLineEdit>("lineEdit_f1"));
+    QCOMPARE(page->numToLineEdit_Q(7), child<QLineEdit>("lineEdit_q1"));
+    QCOMPARE(page->numToToolBtn_S(21), child<QToolButton>("toolButton_p1"));
+}
+
+void TestMicroPhoneWindows::formHoldsItsWidgets()
+{
+    QCOMPARE(page->objectName(), QString("MicroPhoneWindows"));
+    QComboBox *mode = child<QComboBox>("comboBox_MicMF");
+    QCOMPARE(mode->count(), 4);
+    const QStringList items{"OFF", "1", "2", "3"};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(mode->itemText(i), items[i]);
+    QCOMPARE(child<QWidget>("widget_3")->size(), QSize(181, 250));
+    QCOMPARE(child<QWidget>("widget_4")->size(), QSize(600, 250));
+    QCOMPARE(child<DSlider>("verticalSlider_f7")->parentWidget(), child<QWidget>("widget_4"));
+    QCOMPARE(child<SwitchButton>("widget_Switch")->parentWidget(), child<QWidget>("widget_6"));
+
+    // Values set on the sliders stay in their ranges; the page hears nothing
+    // while its guard is off.
+    page->updateFromData();
+    QSlider *lowCut = child<QSlider>("horizontalSlider_Lcut");
+    QSlider *highCut = child<QSlider>("horizontalSlider_Hcut");
+    lowCut->setValue(10);
+    QCOMPARE(lowCut->value(), 20);
+    highCut->setValue(30000);
+    QCOMPARE(highCut->value(), 20000);
+    QCOMPARE(lowCut->minimum(), 20);
+    QCOMPARE(highCut->maximum(), 20000);
+    child<DSlider>("verticalSlider_f1")->setValue(500);
+    QCOMPARE(child<DSlider>("verticalSlider_f1")->value(), 180);
+}
+
+void TestMicroPhoneWindows::textsFollowLanguageChange()
+{
+    // The form's own texts until the first language change.
+    QCOMPARE(child<QLabel>("label_MicMF")->text(), QString("MIC FBE 模式："));
+    QCOMPARE(child<QLabel>("label_Lcut")->text(), QString("麦克风高通"));
+    QCOMPARE(child<QToolButton>("toolButton_reset")->text(), QString("复位"));
+    QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("均衡器开关"));
+
+    QTranslator english;
+    QVERIFY(english.load(":/language/en.qm"));
+    QCoreApplication::installTranslator(&english);
+    QCoreApplication::processEvents();
+    QCOMPARE(child<QLabel>("label_gain")->text(), QString("Gain:"));
+    QCOMPARE(child<QLabel>("label_type")->text(), QString("Type:"));
+    QCOMPARE(child<QLabel>("label_Lcut")->text(), QString("Mic HP:"));
+    QCOMPARE(child<QLabel>("label_Hcut")->text(), QString("Mic LP:"));
+    QCOMPARE(child<QLabel>("label_MicMF")->text(), QString("MIC FBE Mode:"));
+    QCOMPARE(child<QLabel>("label_Switch")->text(), QString("Phase"));
+    QCOMPARE(child<QToolButton>("toolButton_reset")->text(), QString("EQ-Reset"));
+    QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-BYPASS"));
+    QCOMPARE(child<QToolButton>("toolButton_LS7")->text(), QString("LS"));
+    QCOMPARE(child<QComboBox>("comboBox_MicMF")->itemText(0), QString("OFF"));
+    QCoreApplication::removeTranslator(&english);
+
+    QTranslator chinese;
+    QVERIFY(chinese.load(":/language/ch.qm"));
+    QCoreApplication::installTranslator(&chinese);
+    QCoreApplication::processEvents();
+    QCOMPARE(child<QLabel>("label_Lcut")->text(), QString("麦克风高通："));
+    QCOMPARE(child<QLabel>("label_Hcut")->text(), QString("麦克风低通："));
+    QCOMPARE(child<QLabel>("label_MicMF")->text(), QString("MIC FBE 模式："));
+    QCOMPARE(child<QLabel>("label_Switch")->text(), QString("相位"));
+    QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-直通"));
+    QCoreApplication::removeTranslator(&chinese);
+}
+
+QTEST_MAIN(TestMicroPhoneWindows)
+#include "tst_microphonewindows.moc"
