@@ -264,30 +264,42 @@ void TestHomeWindow::choosingTabRefreshesItsPage_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("page");
+    // A field of a built page that shows the image's echo volume (37) once
+    // the page is refreshed; a stand-in is recognised by its debug line.
+    QTest::addColumn<QString>("shownField");
 
-    QTest::newRow("microphone") << 1 << "MicroPhoneWindows";
-    QTest::newRow("effect") << 2 << "EffectWindows";
-    QTest::newRow("centre") << 3 << "CenterWindows";
-    QTest::newRow("subwoofer") << 4 << "SubwooferWindows";
-    QTest::newRow("surround") << 5 << "SurroundWindows";
-    QTest::newRow("main out") << 6 << "MainOutWindows";
+    QTest::newRow("microphone") << 1 << "MicroPhoneWindows" << "";
+    QTest::newRow("effect") << 2 << "EffectWindows" << "lineEdit_Echo_A_Rep_V";
+    QTest::newRow("centre") << 3 << "CenterWindows" << "";
+    QTest::newRow("subwoofer") << 4 << "SubwooferWindows" << "";
+    QTest::newRow("surround") << 5 << "SurroundWindows" << "";
+    QTest::newRow("main out") << 6 << "MainOutWindows" << "";
 }
 
 void TestHomeWindow::choosingTabRefreshesItsPage()
 {
     QFETCH(int, tab);
     QFETCH(QString, page);
+    QFETCH(QString, shownField);
     auto *tabs = m_home->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     QCOMPARE(tabs->currentIndex(), 0);
     m_home->updateFromData();
     QSignalSpy notices(m_home, &HomeWindow::sigDataChange);
     AllData::param.channel[0].volume = 44;
+    AllData::param.channel[2].effectParams[0] = 37;
 
     DebugCapture capture;
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
 
     QCOMPARE(tabs->currentIndex(), tab);
-    QCOMPARE(DebugCapture::refreshedPages(), QStringList {page});
+    if (shownField.isEmpty()) {
+        QCOMPARE(DebugCapture::refreshedPages(), QStringList {page});
+    } else {
+        QVERIFY(DebugCapture::refreshedPages().isEmpty());
+        auto *shown = tabs->widget(tab)->findChild<QLineEdit *>(shownField);
+        QVERIFY2(shown, qPrintable(shownField));
+        QCOMPARE(shown->text(), QStringLiteral("37"));
+    }
     QCOMPARE(notices.count(), 0);
     // Choosing a tab leaves the rows as they were.
     QCOMPARE(field(0)->text(), QStringLiteral("0"));
