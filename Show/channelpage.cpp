@@ -27,6 +27,7 @@ constexpr int NoFilterSlope = 0;
 constexpr int CutFilterSlope = 6;
 constexpr int ChartMinFreq = 20;
 constexpr int ChartMaxFreq = 20000;
+constexpr int MaxLevel = 80;
 
 const char *const ChosenTypeStyle =
     "QToolButton{    background-color: rgb(138, 177, 62 , 255);    border: 0px;    border-radius:5px;}";
@@ -616,6 +617,39 @@ void ChannelPage::refreshPhaseSwitch()
 {
     m_phaseSwitch->ChangeBug();
     m_phaseSwitch->setChecked(record().phase != 0);
+}
+
+void ChannelPage::levelEdited(QLineEdit *edit, QSlider *slider, quint8 &level, int param)
+{
+    if (!handlersEnabled)
+        return;
+    bool ok = false;
+    const int typed = edit->text().toInt(&ok, 10);
+    const int value = qBound(0, ok ? typed : 0, MaxLevel);
+    if (value == level)
+        return;
+    level = quint8(value);
+    handlersEnabled = false;
+    showLevel(edit, slider, value);
+    handlersEnabled = true;
+    emitDataChange(module(), param, -1);
+}
+
+void ChannelPage::levelSliderMoved(QLineEdit *edit, quint8 &level, int position, int param)
+{
+    if (!handlersEnabled || position == level)
+        return;
+    level = quint8(qBound(0, position, MaxLevel));
+    handlersEnabled = false;
+    edit->setText(QString::number(level));
+    handlersEnabled = true;
+    emitDataChange(module(), param, -1);
+}
+
+void ChannelPage::showLevel(QLineEdit *edit, QSlider *slider, int level)
+{
+    slider->setValue(level);
+    edit->setText(QString::number(level));
 }
 
 void ChannelPage::setChannelTexts()

@@ -123,6 +123,11 @@ protected:
     void highCutSliderMoved(int position);
     void refreshCuts();
     void refreshPhaseSwitch();
+    // The level-row pattern: a line edit beside a 0..80 slider, editing one
+    // byte of the image announced as (module, param, -1).
+    void levelEdited(QLineEdit *edit, QSlider *slider, quint8 &level, int param);
+    void levelSliderMoved(QLineEdit *edit, quint8 &level, int position, int param);
+    static void showLevel(QLineEdit *edit, QSlider *slider, int level);
     // The captions, the phase label and the two EQ button texts every
     // channel page shares; part of the page's setText.
     void setChannelTexts();

@@ -245,6 +245,134 @@
         <translation>Music Input</translation>
     </message>
 </context>
+<!-- subwoofer page form -->
+<context>
+    <name>SubwooferWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>超低音量：</source>
+        <translation>Sub Vol:</translation>
+    </message>
+    <message>
+        <source>麦克风音量：</source>
+        <translation>MicVol:</translation>
+    </message>
+    <message>
+        <source>延时：</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>Phase</translation>
+    </message>
+</context>
+<!-- subwoofer page -->
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>超低低切：</source>
+        <translation>Sub HP:</translation>
+    </message>
+    <message>
+        <source>超低高切：</source>
+        <translation>Sub LP:</translation>
+    </message>
+    <message>
+        <source>超低音量：</source>
+        <translation>Sub Vol:</translation>
+    </message>
+    <message>
+        <source>麦克风音量：</source>
+        <translation>MicVol:</translation>
+    </message>
+    <message>
+        <source>延时：</source>
+        <translation>Delay:</translation>
+    </message>
+</context>
+<!-- main-out page form -->
+<context>
+    <name>MainOutWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>音乐派送音量</source>
+        <translation>To Mus Vol:</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量</source>
+        <translation>To Mic Vol:</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>左静音</source>
+        <translation>Left Mute</translation>
+    </message>
+    <message>
+        <source>右静音</source>
+        <translation>Right Mute</translation>
+    </message>
+</context>
+<!-- main-out page -->
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>主输出音量：</source>
+        <translation>Main Vol:</translation>
+    </message>
+    <message>
+        <source>音乐派送音量</source>
+        <translation>To Mus Vol:</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量：</source>
+        <translation>To Mic Vol:</translation>
+    </message>
+    <message>
+        <source>效果派送音量：</source>
+        <translation>To Eff Vol:</translation>
+    </message>
+    <message>
+        <source>左静音</source>
+        <translation>Left Mute</translation>
+    </message>
+    <message>
+        <source>右静音</source>
+        <translation>Right Mute</translation>
+    </message>
+</context>
 <!-- effect page form -->
 <context>
     <name>EffectWindows</name>
