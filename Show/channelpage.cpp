@@ -56,13 +56,6 @@ float typedFloat(const QLineEdit *edit)
     return ok && std::isfinite(value) ? value : 0.0f;
 }
 
-int typedInt(const QLineEdit *edit)
-{
-    bool ok = false;
-    const int value = AllData::filterNumber(edit->text()).toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
 // Q × 10 as a real number, snapped to the whole tenth it stands for when the
 // decimal text of a one-decimal Q is held a little off it in binary.
 double tenthsOf(float q)
@@ -84,6 +77,13 @@ int filterSlope(int hz, int endStop)
 }
 
 } // namespace
+
+int ChannelPage::typedInt(const QLineEdit *edit)
+{
+    bool ok = false;
+    const int value = AllData::filterNumber(edit->text()).toInt(&ok, 10);
+    return ok ? value : 0;
+}
 
 ChannelPage::ChannelPage(QWidget *parent)
     : QWidget(parent)
@@ -117,7 +117,8 @@ void ChannelPage::setupChannel(const ChannelLayout &layout)
     setupGainScales();
     handlersEnabled = true;
     selectedBand = -1;
-    m_phaseSwitch->setText(m_layout.phaseOffText, m_layout.phaseOnText);
+    if (m_phaseSwitch)
+        m_phaseSwitch->setText(m_layout.phaseOffText, m_layout.phaseOnText);
     connectControls();
 }
 
@@ -149,7 +150,8 @@ void ChannelPage::connectControls()
         QToolButton *button = numToToolBtn_S(n);
         connect(button, &QToolButton::clicked, button, [this, n] { onToolBtnClicked_S(n); }, Qt::DirectConnection);
     }
-    connect(m_phaseSwitch, SIGNAL(checkedChanged(bool)), this, SLOT(CheckedChanged_slot(bool)));
+    if (m_phaseSwitch)
+        connect(m_phaseSwitch, SIGNAL(checkedChanged(bool)), this, SLOT(CheckedChanged_slot(bool)));
     connect(m_chart, SIGNAL(valueChange(GEQ_Param)), this, SLOT(EQ_ValueChange(GEQ_Param)));
     connect(m_chart, SIGNAL(selectChang(int)), this, SLOT(onSelectChang(int)));
 }
@@ -157,6 +159,25 @@ void ChannelPage::connectControls()
 ChannelRecord &ChannelPage::record() const
 {
     return AllData::param.channel[m_layout.module - 1];
+}
+
+ChannelRecord &ChannelPage::bandRecord(int) const
+{
+    return record();
+}
+
+int ChannelPage::bandEntry(int band) const
+{
+    return band;
+}
+
+int ChannelPage::chartBandToPage(int index) const
+{
+    return index >= 0 && index < m_layout.bands ? index : -1;
+}
+
+void ChannelPage::ownFilterHandleMoved(int, int)
+{
 }
 
 void ChannelPage::emitDataChange(int module, int param, int index)
@@ -243,17 +264,18 @@ void ChannelPage::onLineFinished_G(int num)
     QLineEdit *edit = numToLineEdit_G(num);
     DEBUG_LINE << "测试数据" << edit->text();
     const float gain = AllData::limitGain(typedFloat(edit));
-    selectedBand = num;
+    const int entry = bandEntry(num);
+    selectedBand = entry;
     const int position = AllData::gainToPos(gain);
-    ChannelRecord &rec = record();
-    if (rec.gain[num] == position)
+    ChannelRecord &rec = bandRecord(num);
+    if (rec.gain[entry] == position)
         return;
     handlersEnabled = false;
-    rec.gain[num] = quint8(position);
+    rec.gain[entry] = quint8(position);
     setGainText(num, gain);
     numToSlider_G(num)->setValue(position);
     handlersEnabled = true;
-    m_chart->setSelectIndex(num);
+    m_chart->setSelectIndex(entry);
     m_chart->setGain(gain);
     emitDataChange(module(), EqBandParam, num);
 }
@@ -263,15 +285,16 @@ void ChannelPage::onLineFinished_F(int num)
     if (!handlersEnabled || uint(num) >= uint(m_layout.bands))
         return;
     const int hz = AllData::limitFreq(typedInt(numToLineEdit_F(num)));
-    selectedBand = num;
-    ChannelRecord &rec = record();
-    if (rec.freq[num] == hz)
+    const int entry = bandEntry(num);
+    selectedBand = entry;
+    ChannelRecord &rec = bandRecord(num);
+    if (rec.freq[entry] == hz)
         return;
     handlersEnabled = false;
-    rec.freq[num] = hz;
+    rec.freq[entry] = hz;
     setFreqText(num, hz);
     handlersEnabled = true;
-    m_chart->setSelectIndex(num);
+    m_chart->setSelectIndex(entry);
     m_chart->setFreq(float(hz));
     emitDataChange(module(), EqBandParam, num);
 }
@@ -287,15 +310,16 @@ void ChannelPage::onLineFinished_Q(int num)
         const QLineEdit *edit = numToLineEdit_Q(num);
         DEBUG_LINE << "onLineFinished_Q" << edit->text() << q << AllData::limitQ(typedFloat(edit));
     }
-    ChannelRecord &rec = record();
+    const int entry = bandEntry(num);
+    ChannelRecord &rec = bandRecord(num);
     // A Q finer than a tenth never equals the stored byte.
-    if (tenthsOf(q) == double(rec.q[num]))
+    if (tenthsOf(q) == double(rec.q[entry]))
         return;
     handlersEnabled = false;
-    rec.q[num] = storedQ(q);
+    rec.q[entry] = storedQ(q);
     setQText(num, q);
     handlersEnabled = true;
-    m_chart->setSelectIndex(num);
+    m_chart->setSelectIndex(entry);
     m_chart->setQ(q);
     emitDataChange(module(), EqBandParam, num);
 }
@@ -307,15 +331,16 @@ void ChannelPage::onSliderMoved_G(int num)
         return;
     const int position = numToSlider_G(num)->value();
     const float gain = AllData::posToGain(position);
+    const int entry = bandEntry(num);
     handlersEnabled = false;
-    selectedBand = num;
+    selectedBand = entry;
     qDebug() << "经过";
-    record().gain[num] = quint8(position);
+    bandRecord(num).gain[entry] = quint8(position);
     qDebug() << "经过";
     setGainText(num, gain);
     handlersEnabled = true;
     qDebug() << "经过";
-    m_chart->setSelectIndex(num);
+    m_chart->setSelectIndex(entry);
     m_chart->setGain(gain);
     emitDataChange(module(), EqBandParam, num);
 }
@@ -326,13 +351,14 @@ void ChannelPage::onToolBtnClicked_S(int num)
         return;
     const int band = num / 3;
     const int type = num % 3;
-    ChannelRecord &rec = record();
-    if (rec.type[band] == type)
+    const int entry = bandEntry(band);
+    ChannelRecord &rec = bandRecord(band);
+    if (rec.type[entry] == type)
         return;
-    rec.type[band] = quint8(type);
+    rec.type[entry] = quint8(type);
     for (int t = 0; t < 3; ++t)
         numToToolBtn_S(band * 3 + t)->setStyleSheet(QString::fromLatin1(t == type ? ChosenTypeStyle : IdleTypeStyle));
-    m_chart->setType(band, type);
+    m_chart->setType(entry, type);
     emitDataChange(module(), EqBandParam, band);
 }
 
@@ -358,18 +384,22 @@ void ChannelPage::EQ_ValueChange(GEQ_Param Param)
     const int index = Param.index;
     ChannelRecord &rec = record();
     const bool hasCuts = m_layout.lowCutEdit != nullptr;
-    if (index >= 0 && index < m_layout.bands) {
+    const int band = chartBandToPage(index);
+    if (band >= 0) {
         // The chart keeps its reports in range; the bounds only guard the bytes.
-        rec.gain[index] = quint8(AllData::gainToPos(AllData::limitGain(Param.gain)));
-        rec.freq[index] = AllData::limitFreq(Param.freq);
-        rec.q[index] = storedQ(Param.q);
+        ChannelRecord &bandRec = bandRecord(band);
+        bandRec.gain[index] = quint8(AllData::gainToPos(AllData::limitGain(Param.gain)));
+        bandRec.freq[index] = AllData::limitFreq(Param.freq);
+        bandRec.q[index] = storedQ(Param.q);
         handlersEnabled = false;
-        numToSlider_G(index)->setValue(rec.gain[index]);
-        setGainText(index, Param.gain);
-        setFreqText(index, Param.freq);
-        setQText(index, Param.q);
+        numToSlider_G(band)->setValue(bandRec.gain[index]);
+        setGainText(band, Param.gain);
+        setFreqText(band, Param.freq);
+        setQText(band, Param.q);
         handlersEnabled = true;
-        emitDataChange(module(), EqBandParam, index);
+        emitDataChange(module(), EqBandParam, band);
+    } else if (!hasCuts && (index == HpfHandle || index == LpfHandle)) {
+        ownFilterHandleMoved(index, Param.freq);
     } else if (hasCuts && index == HpfHandle) {
         const int hz = qBound(m_layout.cutMin, int(Param.freq), m_layout.cutMax);
         m_chart->setHpfSlope(filterSlope(Param.freq, ChartMinFreq));
@@ -503,12 +533,16 @@ void ChannelPage::highCutSliderMoved(int position)
 
 int ChannelPage::shownBands() const
 {
-    return qMax(0, qBound(0, record().bandCount, ChannelRecord::MaxBands) - m_layout.hiddenEntries);
+    return shownBands(record());
 }
 
-void ChannelPage::updateFromData()
+int ChannelPage::shownBands(const ChannelRecord &rec) const
 {
-    handlersEnabled = false;
+    return qMax(0, qBound(0, rec.bandCount, ChannelRecord::MaxBands) - m_layout.hiddenEntries);
+}
+
+void ChannelPage::loadChartData()
+{
     const ChannelRecord &rec = record();
     const bool hasCuts = m_layout.lowCutEdit != nullptr;
 
@@ -538,27 +572,38 @@ void ChannelPage::updateFromData()
                    << rec.bandCount << i;
     }
     eqData.bandCount = shownBands();
+}
 
+void ChannelPage::updateFromData()
+{
+    handlersEnabled = false;
+    const ChannelRecord &rec = record();
+    loadChartData();
     m_chart->setEqEnabled(rec.eqSwitch == 0);
     m_chart->setEqData(eqData);
     m_chart->setSelectIndex(-1);
     selectedBand = -1;
 
-    const int bands = qMin(eqData.bandCount, m_layout.bands);
-    for (int b = 0; b < bands; ++b) {
-        setGainText(b, AllData::posToGain(rec.gain[b]));
-        numToSlider_G(b)->setValue(rec.gain[b]);
-        setQText(b, AllData::posToQ(rec.q[b]));
-        setFreqText(b, rec.freq[b]);
+    for (int b = 0; b < m_layout.bands; ++b) {
+        const ChannelRecord &bandRec = bandRecord(b);
+        const int entry = bandEntry(b);
+        if (entry >= shownBands(bandRec))
+            continue;
+        setGainText(b, AllData::posToGain(bandRec.gain[entry]));
+        numToSlider_G(b)->setValue(bandRec.gain[entry]);
+        setQText(b, AllData::posToQ(bandRec.q[entry]));
+        setFreqText(b, bandRec.freq[entry]);
     }
 
     setEqSwitchStyle(rec.eqSwitch);
     for (QToolButton *button : qAsConst(m_typeButtons))
         button->setStyleSheet(QString::fromLatin1(IdleTypeStyle));
-    for (int b = 0; b < bands; ++b) {
+    for (int b = 0; b < m_layout.bands; ++b) {
+        const ChannelRecord &bandRec = bandRecord(b);
+        const int entry = bandEntry(b);
         // A type byte the unit sent outside 0..2 marks no button.
-        if (rec.type[b] < 3)
-            numToToolBtn_S(b * 3 + rec.type[b])->setStyleSheet(QString::fromLatin1(ChosenTypeStyle));
+        if (entry < shownBands(bandRec) && bandRec.type[entry] < 3)
+            numToToolBtn_S(b * 3 + bandRec.type[entry])->setStyleSheet(QString::fromLatin1(ChosenTypeStyle));
     }
 
     refreshOwnRows();
@@ -587,7 +632,8 @@ void ChannelPage::setChannelTexts()
     findChild<QLabel *>(QStringLiteral("label_type"))->setText(translate("类型："));
     findChild<QLabel *>(QStringLiteral("label_freq"))->setText(translate("频率："));
     findChild<QLabel *>(QStringLiteral("label_Q"))->setText(translate("Q值："));
-    m_layout.phaseLabel->setText(translate("相位"));
+    if (m_layout.phaseLabel)
+        m_layout.phaseLabel->setText(translate("相位"));
     findChild<QToolButton *>(QStringLiteral("toolButton_reset"))->setText(translate("EQ-复位"));
     m_eqSwitchButton->setText(translate("EQ-直通"));
 }

@@ -92,8 +92,23 @@ protected:
     // The page's own widgets, refreshed with the guard off.
     virtual void refreshOwnRows() = 0;
 
+    // Where page band b is stored and which chart band shows it; by default
+    // the page's own record, entry b. A page whose bands span two records
+    // (the effect page's echo and reverb groups) maps them here.
+    virtual ChannelRecord &bandRecord(int band) const;
+    virtual int bandEntry(int band) const;
+    // The page band a band the chart reports stands for, or -1 for none.
+    virtual int chartBandToPage(int index) const;
+    // The refresh's chart set-up: the filter handles and eqData's bands,
+    // before the chart takes eqData.
+    virtual void loadChartData();
+    // A filter handle drag on a page without the shared cut pair.
+    virtual void ownFilterHandleMoved(int index, int hz);
+
     ChannelRecord &record() const;
     void emitDataChange(int module, int param, int index);
+    // A field's whole number after the filter; text that is no integer gives 0.
+    static int typedInt(const QLineEdit *edit);
     int module() const { return m_layout.module; }
 
     void setGainText(int band, float dB);
@@ -141,6 +156,7 @@ private:
     void setupGainScales();
     void connectControls();
     int shownBands() const;
+    int shownBands(const ChannelRecord &rec) const;
     void storeLowCut(int hz);
     void storeHighCut(int hz);
     void announceLowCut();

@@ -489,4 +489,164 @@
         <translation>MIC FBE Mode:</translation>
     </message>
 </context>
+<!-- effect page form -->
+<context>
+    <name>EffectWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>回声次数</source>
+        <translation>Echo Rep</translation>
+    </message>
+    <message>
+        <source>回声延时</source>
+        <translation>Echo Delay</translation>
+    </message>
+    <message>
+        <source>回声音量</source>
+        <translation>Echo Vol</translation>
+    </message>
+    <message>
+        <source>混响音量</source>
+        <translation>REV Vol</translation>
+    </message>
+    <message>
+        <source>混响延时</source>
+        <translation>REV Dly</translation>
+    </message>
+    <message>
+        <source>混响回声延时</source>
+        <translation>Rev Echo Delay</translation>
+    </message>
+    <message>
+        <source>混响回声音量</source>
+        <translation>Rev Echo Vol</translation>
+    </message>
+    <message>
+        <source>混响回声速度</source>
+        <translation>Rev Echo Speed</translation>
+    </message>
+</context>
+<!-- effect page -->
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>回声音量</source>
+        <translation>Echo Vol</translation>
+    </message>
+    <message>
+        <source>回声延时</source>
+        <translation>Echo Delay</translation>
+    </message>
+    <message>
+        <source>回声次数</source>
+        <translation>Echo Rep</translation>
+    </message>
+    <message>
+        <source>回声左延时</source>
+        <translation>Echo DelayL</translation>
+    </message>
+    <message>
+        <source>回声右延时</source>
+        <translation>Echo DelayR</translation>
+    </message>
+    <message>
+        <source>回声中置延时</source>
+        <translation>Echo Cen Delay</translation>
+    </message>
+    <message>
+        <source>回声中置音量</source>
+        <translation>Echo Cen Vol</translation>
+    </message>
+    <message>
+        <source>回声干声音量</source>
+        <translation>Echo Dry Vol</translation>
+    </message>
+    <message>
+        <source>回声湿声音量</source>
+        <translation>Echo Wet Vol</translation>
+    </message>
+    <message>
+        <source>混响音量</source>
+        <translation>REV Vol</translation>
+    </message>
+    <message>
+        <source>混响延时</source>
+        <translation>REV Dly</translation>
+    </message>
+    <message>
+        <source>混响时间</source>
+        <translation>Rev Time</translation>
+    </message>
+    <message>
+        <source>混响回声延时</source>
+        <translation>Rev Echo Delay</translation>
+    </message>
+    <message>
+        <source>混响回声音量</source>
+        <translation>Rev Echo Vol</translation>
+    </message>
+    <message>
+        <source>混响回声速度</source>
+        <translation>Rev Echo Speed</translation>
+    </message>
+    <message>
+        <source>混响干声音量</source>
+        <translation>Rev Dry Vol</translation>
+    </message>
+    <message>
+        <source>混响湿声音量</source>
+        <translation>Rev Wet Vol</translation>
+    </message>
+    <message>
+        <source>混响前音量</source>
+        <translation>Rev Pre Vol</translation>
+    </message>
+    <message>
+        <source>混响后音量</source>
+        <translation>Rev Late Vol</translation>
+    </message>
+    <message>
+        <source>混响高频衰减</source>
+        <translation>Rev HighDamp</translation>
+    </message>
+    <message>
+        <source>混响深度</source>
+        <translation>Rev Density</translation>
+    </message>
+    <message>
+        <source>混响类型</source>
+        <translation>Rev MatType</translation>
+    </message>
+    <message>
+        <source>混响高通:</source>
+        <translation>REV-HP:</translation>
+    </message>
+    <message>
+        <source>混响低通:</source>
+        <translation>REV-LP:</translation>
+    </message>
+    <message>
+        <source>回声高通</source>
+        <translation>Echo-HP:</translation>
+    </message>
+    <message>
+        <source>回声低通</source>
+        <translation>Echo-LP:</translation>
+    </message>
+</context>
 </TS>

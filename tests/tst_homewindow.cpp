@@ -274,10 +274,11 @@ void TestHomeWindow::choosingTabRefreshesItsPage_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("page");
-    // A built page is recognised by its level field showing the image (33).
+    // A built page is recognised by a field showing the image (33): its
+    // level field, on the effect page its echo-volume field.
     QTest::addColumn<QString>("levelField");
 
-    QTest::newRow("effect") << 2 << "EffectWindows" << "";
+    QTest::newRow("effect") << 2 << "EffectWindows" << "lineEdit_Echo_A_Rep_V";
     QTest::newRow("centre") << 3 << "CenterWindows" << "lineEdit_Cen";
     QTest::newRow("subwoofer") << 4 << "SubwooferWindows" << "lineEdit_SubVol";
     QTest::newRow("surround") << 5 << "SurroundWindows" << "lineEdit_SurVol";
@@ -294,6 +295,7 @@ void TestHomeWindow::choosingTabRefreshesItsPage()
     m_home->updateFromData();
     QSignalSpy notices(m_home, &HomeWindow::sigDataChange);
     AllData::param.channel[0].volume = 44;
+    AllData::param.channel[2].effectParams[0] = 33;
     AllData::param.channel[4].volume = 33;
     AllData::param.channel[7].mainVolume = 33;
     AllData::param.channel[3].volume = 33;

@@ -1,0 +1,582 @@
+#include "Chart/chartview.h"
+#include "Show/effectwindows.h"
+#include "share/alldata.h"
+#include "widgets/dslider.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+constexpr int EchoRecord = 2;
+constexpr int ReverbRecord = 5;
+
+ChannelRecord &echo()
+{
+    return AllData::param.channel[EchoRecord];
+}
+
+ChannelRecord &reverb()
+{
+    return AllData::param.channel[ReverbRecord];
+}
+
+QByteArray bytesOf(const ChannelRecord &rec)
+{
+    return QByteArray(reinterpret_cast<const char *>(&rec), sizeof(ChannelRecord));
+}
+
+QByteArray imageBytes()
+{
+    return QByteArray(reinterpret_cast<const char *>(&AllData::param), sizeof(ParamBlock));
+}
+
+// The two effect records as the tests expect them before each case: the
+// groups differ in every band value so a mixed-up group shows.
+void resetEffectRecords()
+{
+    AllData::param = ParamBlock();
+    const int echoFreqs[3] = {200, 1000, 5000};
+    const int reverbFreqs[3] = {300, 2000, 8000};
+    for (int g = 0; g < 3; ++g) {
+        echo().gain[g] = 90;
+        echo().q[g] = 7;
+        echo().freq[g] = echoFreqs[g];
+        reverb().gain[g] = 100;
+        reverb().q[g] = 20;
+        reverb().freq[g] = reverbFreqs[g];
+    }
+    echo().bandCount = 3;
+    reverb().bandCount = 3;
+    echo().lowCut2 = 3000;
+    echo().highCut2 = 5000;
+    echo().lowCut = 20;
+    echo().highCut = 4567;
+}
+
+struct Notice
+{
+    int module;
+    int param;
+    int index;
+};
+
+QList<Notice> notices(const QSignalSpy &spy)
+{
+    QList<Notice> list;
+    for (const QList<QVariant> &args : spy) {
+        const MessageCtl m = args.at(0).value<MessageCtl>();
+        list.append({m.module, m.param, m.index});
+    }
+    return list;
+}
+
+} // namespace
+
+class TestEffectWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void bandEditLandsInItsGroup_data();
+    void bandEditLandsInItsGroup();
+    void pressLoadsGroupIntoChart_data();
+    void pressLoadsGroupIntoChart();
+    void chartDragOfReverbBandUpdatesItsWidgets();
+    void cutEditClampsAndKeepsPairOrder_data();
+    void cutEditClampsAndKeepsPairOrder();
+    void cutTextShowsHertzOrKilohertz_data();
+    void cutTextShowsHertzOrKilohertz();
+    void paramRowStoresItsByte_data();
+    void paramRowStoresItsByte();
+    void hidesUnusedRows();
+    void eqSwitchServesBothGroupsAndResetOnlyAnnounces();
+    void refreshShowsImageAndEmitsNothing();
+    void textsFollowLanguageChange();
+
+private:
+    template<typename T>
+    T *child(const QString &name)
+    {
+        T *w = page->findChild<T *>(name);
+        if (!w)
+            qFatal("no widget %s", qPrintable(name));
+        return w;
+    }
+    Chartview *chart() { return child<Chartview>("widget_EQ_View"); }
+    void type(QLineEdit *edit, const QString &text)
+    {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // A click on a watched widget, as the user starts an edit with the mouse.
+    // A slider takes the right button, which does not move it.
+    void press(QWidget *w)
+    {
+        const Qt::MouseButton button = qobject_cast<QAbstractSlider *>(w) ? Qt::RightButton : Qt::LeftButton;
+        QTest::mouseClick(w, button, {}, QPoint(2, 2));
+    }
+
+    std::unique_ptr<EffectWindows> page;
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+void TestEffectWindows::init()
+{
+    Chartview::selectIndex = -1;
+    resetEffectRecords();
+    page.reset(new EffectWindows(nullptr));
+    page->resize(1646, 558);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->updateFromData();
+    spy.reset(new QSignalSpy(page.get(), &EffectWindows::sigDataChange));
+}
+
+void TestEffectWindows::cleanup()
+{
+    spy.reset();
+    page.reset();
+}
+
+void TestEffectWindows::bandEditLandsInItsGroup_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("typed"); // empty: a click (button) or one Up key (fader)
+    QTest::addColumn<int>("band");      // page band 0..5, the notice's index
+    QTest::addColumn<QString>("field"); // gain, freq, q or type
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("echo gain") << "lineEdit_gain2" << "3" << 1 << "gain" << 105;
+    QTest::newRow("reverb gain") << "lineEdit_gain5" << "-3dB" << 4 << "gain" << 75;
+    QTest::newRow("echo frequency") << "lineEdit_f3" << "7000" << 2 << "freq" << 7000;
+    QTest::newRow("reverb frequency") << "lineEdit_f6" << "2500Hz" << 5 << "freq" << 2500;
+    QTest::newRow("echo Q") << "lineEdit_q1" << "1.3" << 0 << "q" << 13;
+    QTest::newRow("reverb Q finer than a tenth") << "lineEdit_q4" << "0.75" << 3 << "q" << 7;
+    QTest::newRow("echo fader") << "verticalSlider_f3" << "" << 2 << "gain" << 91;
+    QTest::newRow("reverb fader") << "verticalSlider_f6" << "" << 5 << "gain" << 101;
+    QTest::newRow("echo type") << "toolButton_LS2" << "" << 1 << "type" << 1;
+    QTest::newRow("reverb type") << "toolButton_HS4" << "" << 3 << "type" << 2;
+}
+
+void TestEffectWindows::bandEditLandsInItsGroup()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, typed);
+    QFETCH(int, band);
+    QFETCH(QString, field);
+    QFETCH(int, stored);
+
+    const bool echoBand = band < 3;
+    const int entry = band % 3;
+    ChannelRecord &rec = echoBand ? echo() : reverb();
+    const QByteArray otherBefore = bytesOf(echoBand ? reverb() : echo());
+
+    QWidget *w = child<QWidget>(widget);
+    press(w);
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        type(edit, typed);
+    else if (auto *fader = qobject_cast<DSlider *>(w))
+        QTest::keyClick(fader, Qt::Key_Up);
+
+    int value = 0;
+    if (field == "gain")
+        value = rec.gain[entry];
+    else if (field == "freq")
+        value = rec.freq[entry];
+    else if (field == "q")
+        value = rec.q[entry];
+    else
+        value = rec.type[entry];
+    QCOMPARE(value, stored);
+    QCOMPARE(bytesOf(echoBand ? reverb() : echo()), otherBefore);
+
+    const QList<Notice> sent = notices(*spy);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].module, 3);
+    QCOMPARE(sent[0].param, 4);
+    QCOMPARE(sent[0].index, band);
+    // The request built for that notice carries the edited band.
+    const QByteArray payload = AllData::buildPayload(3, 4, band);
+    QCOMPARE(int(quint8(payload.at(4))), int(rec.type[entry]));
+    QCOMPARE(int(quint8(payload.at(5))), int(rec.gain[entry]));
+    QCOMPARE(int(quint8(payload.at(6))), int(rec.q[entry]));
+
+    // The press put the edited group into the chart, which shows the edit.
+    const EQ_Data &shown = chart()->eqData();
+    QCOMPARE(shown.hpfFreq, float(echoBand ? echo().lowCut : echo().lowCut2));
+    QCOMPARE(shown.freq[entry], float(rec.freq[entry]));
+    QCOMPARE(shown.gain[entry], AllData::posToGain(rec.gain[entry]));
+    QCOMPARE(shown.type[entry], int(rec.type[entry]));
+    if (field == "q")
+        QCOMPARE(shown.q[entry], typed.toFloat());
+}
+
+void TestEffectWindows::pressLoadsGroupIntoChart_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("echoGroup");
+    QTest::addColumn<int>("selected");
+
+    QTest::newRow("reverb Q field") << "lineEdit_q5" << false << 1;
+    QTest::newRow("echo gain fader") << "verticalSlider_f1" << true << 0;
+    QTest::newRow("reverb type button") << "toolButton_p6" << false << 2;
+    QTest::newRow("echo high-cut slider") << "H_Slider_Echo_HCut" << true << 200;
+    QTest::newRow("reverb low-cut field") << "lineEdit_Rev_LCut_V" << false << 100;
+    QTest::newRow("echo low-cut field") << "lineEdit_Echo_LCut_V" << true << 100;
+}
+
+void TestEffectWindows::pressLoadsGroupIntoChart()
+{
+    QFETCH(QString, widget);
+    QFETCH(bool, echoGroup);
+    QFETCH(int, selected);
+
+    // Start from the other group, so the press has to switch.
+    press(child<QWidget>(echoGroup ? "lineEdit_gain4" : "lineEdit_gain1"));
+    press(child<QWidget>(widget));
+
+    const ChannelRecord &group = echoGroup ? echo() : reverb();
+    const EQ_Data &shown = chart()->eqData();
+    QCOMPARE(shown.bandCount, 3);
+    for (int g = 0; g < 3; ++g) {
+        QCOMPARE(shown.freq[g], float(group.freq[g]));
+        QCOMPARE(shown.gain[g], AllData::posToGain(group.gain[g]));
+        QCOMPARE(shown.q[g], group.q[g] / 10.0f);
+    }
+    QCOMPARE(shown.hpfFreq, float(echoGroup ? echo().lowCut : echo().lowCut2));
+    QCOMPARE(shown.lpfFreq, float(echoGroup ? echo().highCut : echo().highCut2));
+    QCOMPARE(shown.hpfSlope, 6);
+    QCOMPARE(shown.lpfSlope, 6);
+    QCOMPARE(Chartview::selectIndex, selected);
+
+    // A press on the chart itself keeps the group; a refresh reloads it.
+    QTest::mouseClick(chart(), Qt::LeftButton, {}, QPoint(5, 5));
+    page->updateFromData();
+    QCOMPARE(chart()->eqData().freq[0], float(group.freq[0]));
+    QCOMPARE(Chartview::selectIndex, -1);
+}
+
+void TestEffectWindows::chartDragOfReverbBandUpdatesItsWidgets()
+{
+    press(child<QWidget>("lineEdit_gain5"));
+    spy->clear();
+    const QByteArray echoBefore = bytesOf(echo());
+
+    GEQ_Param drag;
+    drag.gain = 6.0f;
+    drag.q = 2.0f;
+    drag.freq = 3000;
+    drag.index = 1;
+    emit chart()->valueChange(drag);
+
+    QCOMPARE(int(reverb().gain[1]), 120);
+    QCOMPARE(reverb().freq[1], 3000);
+    QCOMPARE(int(reverb().q[1]), 20);
+    QCOMPARE(bytesOf(echo()), echoBefore);
+    QCOMPARE(child<DSlider>("verticalSlider_f5")->value(), 120);
+    QCOMPARE(child<QLineEdit>("lineEdit_gain5")->text(), QString("+6.0dB"));
+    QCOMPARE(child<QLineEdit>("lineEdit_f5")->text(), QString("3000Hz"));
+    QCOMPARE(child<QLineEdit>("lineEdit_q5")->text(), QString("2"));
+    QCOMPARE(child<QLineEdit>("lineEdit_f2")->text(), QString("1000Hz"));
+    QCOMPARE(notices(*spy).size(), 1);
+    QCOMPARE(notices(*spy)[0].index, 4);
+
+    // Reports of no band of the group are ignored.
+    drag.index = 3;
+    emit chart()->valueChange(drag);
+    QCOMPARE(spy->size(), 1);
+}
+
+void TestEffectWindows::cutEditClampsAndKeepsPairOrder_data()
+{
+    QTest::addColumn<int>("cut"); // 0 reverb low, 1 reverb high, 2 echo low, 3 echo high
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("chartCorner"); // -1: the page leaves the chart's corner alone
+
+    // Before each case: reverb 3000..5000, echo 20..4567.
+    QTest::newRow("echo low typed") << 2 << "type" << "500" << 500 << "500HZ" << -1;
+    QTest::newRow("reverb high typed above range") << 1 << "type" << "30000" << 20000 << "20.0KHZ" << -1;
+    QTest::newRow("reverb low typed past its pair") << 0 << "type" << "9000" << 5000 << "5.0KHZ" << -1;
+    QTest::newRow("reverb high typed below its pair") << 1 << "type" << "500" << 3000 << "3.0KHZ" << -1;
+    QTest::newRow("echo high typed no number") << 3 << "type" << "abc" << 4000 << "4.0KHZ" << -1;
+    QTest::newRow("echo high typed in kilohertz") << 3 << "type" << "4.5k" << 4500 << "4.5KHZ" << -1;
+    QTest::newRow("kilohertz text left as shown") << 3 << "finish" << "" << 4567 << "4.6KHZ" << -1;
+    QTest::newRow("reverb high slider below its pair") << 1 << "key" << "home" << 3000 << "3.0KHZ" << 3000;
+    QTest::newRow("reverb low slider past its pair") << 0 << "key" << "end" << 5000 << "5.0KHZ" << 5000;
+    QTest::newRow("echo low slider to its end") << 2 << "key" << "end" << 1001 << "1.0KHZ" << 1001;
+    QTest::newRow("echo high-pass handle past range") << 2 << "drag" << "1500" << 1001 << "1.0KHZ" << 1001;
+    QTest::newRow("echo low-pass handle inside range") << 3 << "drag" << "9000" << 9000 << "9.0KHZ" << -1;
+    QTest::newRow("reverb low-pass handle onto low cut") << 1 << "drag" << "2500" << 3000 << "3.0KHZ" << 3000;
+    QTest::newRow("reverb high-pass handle past high cut") << 0 << "drag" << "6000" << 5000 << "5.0KHZ" << 5000;
+}
+
+void TestEffectWindows::cutEditClampsAndKeepsPairOrder()
+{
+    QFETCH(int, cut);
+    QFETCH(QString, action);
+    QFETCH(QString, input);
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+    QFETCH(int, chartCorner);
+
+    const char *const sliders[4] = {"H_Slider_Rev_LCut", "H_Slider_Rev_HCut", "H_Slider_Echo_LCut",
+                                    "H_Slider_Echo_HCut"};
+    const char *const fields[4] = {"lineEdit_Rev_LCut_V", "lineEdit_Rev_HCut_V", "lineEdit_Echo_LCut_V",
+                                   "lineEdit_Echo_HCut_V"};
+    qint32 *const values[4] = {&echo().lowCut2, &echo().highCut2, &echo().lowCut, &echo().highCut};
+    const bool low = cut % 2 == 0;
+    const float cornerBefore = float(*values[cut]);
+
+    QSlider *slider = child<QSlider>(sliders[cut]);
+    QLineEdit *field = child<QLineEdit>(fields[cut]);
+    press(field); // shows the cut's group in the chart
+    if (action == "type") {
+        type(field, input);
+    } else if (action == "finish") {
+        QTest::keyClick(field, Qt::Key_Return);
+    } else if (action == "key") {
+        QTest::keyClick(slider, input == "home" ? Qt::Key_Home : Qt::Key_End);
+    } else {
+        GEQ_Param drag{};
+        drag.freq = qint16(input.toInt());
+        drag.index = qint16(low ? 100 : 200);
+        emit chart()->valueChange(drag);
+    }
+
+    QCOMPARE(*values[cut], stored);
+    QCOMPARE(slider->value(), stored);
+    QCOMPARE(field->text(), shown);
+    const int lowOfPair = cut < 2 ? echo().lowCut2 : echo().lowCut;
+    const int highOfPair = cut < 2 ? echo().highCut2 : echo().highCut;
+    QVERIFY(lowOfPair <= highOfPair);
+
+    const EQ_Data &chartData = chart()->eqData();
+    const float corner = low ? chartData.hpfFreq : chartData.lpfFreq;
+    QCOMPARE(corner, chartCorner < 0 ? cornerBefore : float(chartCorner));
+
+    const QList<Notice> sent = notices(*spy);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].module, 3);
+    QCOMPARE(sent[0].param, 5 + cut);
+    QCOMPARE(sent[0].index, -1);
+}
+
+void TestEffectWindows::cutTextShowsHertzOrKilohertz_data()
+{
+    QTest::addColumn<int>("hz");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("20") << 20 << "20HZ";
+    QTest::newRow("999") << 999 << "999HZ";
+    QTest::newRow("1000") << 1000 << "1.0KHZ";
+    QTest::newRow("1001") << 1001 << "1.0KHZ";
+    QTest::newRow("4500") << 4500 << "4.5KHZ";
+    QTest::newRow("18000") << 18000 << "18.0KHZ";
+}
+
+void TestEffectWindows::cutTextShowsHertzOrKilohertz()
+{
+    QFETCH(int, hz);
+    QFETCH(QString, text);
+    QCOMPARE(EffectWindows::formatCutFreq(hz), text);
+}
+
+void TestEffectWindows::paramRowStoresItsByte_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("action"); // "type" into the field, "slide" the slider
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("param");
+
+    QTest::newRow("echo volume typed above range") << 0 << "type" << "150" << 0 << 100 << 33;
+    QTest::newRow("echo repeat typed") << 2 << "type" << "77" << 4 << 77 << 33;
+    QTest::newRow("echo right delay typed no number") << 4 << "type" << "x" << 6 << 0 << 33;
+    QTest::newRow("echo delay slid") << 1 << "slide" << "7" << 2 << 7 << 33;
+    QTest::newRow("echo left delay slid") << 3 << "slide" << "40" << 5 << 40 << 33;
+    QTest::newRow("hidden echo row typed") << 6 << "type" << "55" << 1 << 55 << 33;
+    QTest::newRow("reverb volume typed") << 9 << "type" << "35" << 9 << 35 << 34;
+    QTest::newRow("reverb type typed above range") << 21 << "type" << "12" << 21 << 4 << 34;
+    QTest::newRow("reverb damping slid") << 19 << "slide" << "64" << 19 << 64 << 34;
+}
+
+void TestEffectWindows::paramRowStoresItsByte()
+{
+    QFETCH(int, row);
+    QFETCH(QString, action);
+    QFETCH(QString, input);
+    QFETCH(int, byte);
+    QFETCH(int, stored);
+    QFETCH(int, param);
+
+    const QByteArray before = imageBytes();
+    QLineEdit *field = page->getLineEditObj(row);
+    QSlider *slider = page->getQSliderParamObj(row);
+    if (action == "type")
+        type(field, input);
+    else
+        slider->setValue(input.toInt());
+
+    QCOMPARE(int(echo().effectParams[byte]), stored);
+    QCOMPARE(field->text(), QString::number(stored));
+    QCOMPARE(slider->value(), stored);
+    // Nothing but that byte changed.
+    QByteArray after = imageBytes();
+    const int offset = int(reinterpret_cast<const char *>(&echo().effectParams[byte])
+                           - reinterpret_cast<const char *>(&AllData::param));
+    after[offset] = before.at(offset);
+    QCOMPARE(after, before);
+
+    const QList<Notice> sent = notices(*spy);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].module, 3);
+    QCOMPARE(sent[0].param, param);
+    QCOMPARE(sent[0].index, -1);
+    // The block request carries the rows in row order.
+    const QByteArray payload = AllData::buildPayload(3, param, -1);
+    QCOMPARE(int(quint8(payload.at(2 + (param == 33 ? row : row - 9)))), stored);
+
+    // Finishing the edit again stores and announces once more.
+    if (action == "type") {
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(spy->size(), 2);
+    }
+}
+
+void TestEffectWindows::hidesUnusedRows()
+{
+    const QList<int> shown{0, 1, 2, 3, 4, 9, 11, 19, 21};
+    for (int r = 0; r < ChannelRecord::EffectParamCount; ++r) {
+        QLineEdit *field = page->getLineEditObj(r);
+        QCOMPARE(field->isVisible(), shown.contains(r));
+        QCOMPARE(field->parentWidget()->isVisible(), shown.contains(r));
+        QCOMPARE(page->getQSliderParamObj(r)->isVisible(), shown.contains(r));
+    }
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(page->getCutEditObj(i)->isVisible());
+    QLineEdit *delay = child<QLineEdit>("lineEdit_Echo_A_Dly_V");
+    QVERIFY(delay->isReadOnly());
+    QCOMPARE(delay->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(child<QSlider>("H_Slider_Echo_A_Dly")->minimum(), 1);
+    QCOMPARE(child<QSlider>("H_Slider_Rev_Speed")->maximum(), 4);
+
+    // Hidden rows are refreshed like shown ones.
+    echo().effectParams[12] = 66;
+    page->updateFromData();
+    QCOMPARE(page->getLineEditObj(12)->text(), QString("66"));
+    QVERIFY(spy->isEmpty());
+}
+
+void TestEffectWindows::eqSwitchServesBothGroupsAndResetOnlyAnnounces()
+{
+    QToolButton *eqSwitch = child<QToolButton>("toolButton_EqSw");
+    press(child<QWidget>("lineEdit_gain4"));
+    QTest::mouseClick(eqSwitch, Qt::LeftButton);
+    QCOMPARE(int(echo().eqSwitch), 1);
+    QCOMPARE(int(reverb().eqSwitch), 0);
+    QVERIFY(eqSwitch->styleSheet().contains("rgb(41, 41, 252)"));
+    QCOMPARE(notices(*spy).size(), 1);
+    QCOMPARE(notices(*spy)[0].param, 4);
+    QCOMPARE(notices(*spy)[0].index, 0);
+    // The request of band 0 carries the switch byte.
+    QCOMPARE(int(AllData::buildPayload(3, 4, 0).at(2)), 1);
+
+    const QByteArray before = imageBytes();
+    QTest::mouseClick(child<QToolButton>("toolButton_reset"), Qt::LeftButton);
+    QCOMPARE(imageBytes(), before);
+    QCOMPARE(notices(*spy).size(), 2);
+    QCOMPARE(notices(*spy)[1].param, 16);
+    QCOMPARE(notices(*spy)[1].index, -1);
+}
+
+void TestEffectWindows::refreshShowsImageAndEmitsNothing()
+{
+    for (int g = 0; g < 3; ++g) {
+        echo().gain[g] = quint8(80 + g);
+        echo().type[g] = quint8(g);
+        reverb().gain[g] = quint8(120 + g);
+        reverb().q[g] = quint8(30 + g);
+        reverb().type[g] = quint8(2 - g);
+    }
+    echo().eqSwitch = 1;
+    echo().lowCut = 999;
+    echo().highCut = 18000;
+    echo().effectParams[2] = 0; // row 1's slider starts at 1
+    echo().effectParams[21] = 3;
+    const QByteArray before = imageBytes();
+    page->updateFromData();
+
+    const char *const kinds[3] = {"toolButton_p", "toolButton_LS", "toolButton_HS"};
+    for (int b = 0; b < 6; ++b) {
+        const ChannelRecord &rec = b < 3 ? echo() : reverb();
+        const int g = b % 3;
+        const QString n = QString::number(b + 1);
+        const float gain = AllData::posToGain(rec.gain[g]);
+        QCOMPARE(child<QLineEdit>("lineEdit_gain" + n)->text(),
+                 (gain >= 0 ? "+" : "") + QString::number(double(gain), 'f', 1) + "dB");
+        QCOMPARE(child<DSlider>("verticalSlider_f" + n)->value(), int(rec.gain[g]));
+        QCOMPARE(child<QLineEdit>("lineEdit_f" + n)->text(), QString("%1Hz").arg(rec.freq[g]));
+        QCOMPARE(child<QLineEdit>("lineEdit_q" + n)->text(), QString::number(double(rec.q[g]) / 10.0));
+        for (int t = 0; t < 3; ++t)
+            QCOMPARE(child<QToolButton>(kinds[t] + n)->styleSheet().contains("62 , 255"), t == rec.type[g]);
+    }
+    QCOMPARE(child<QLineEdit>("lineEdit_Echo_LCut_V")->text(), QString("999HZ"));
+    QCOMPARE(child<QSlider>("H_Slider_Echo_HCut")->value(), 18000);
+    QCOMPARE(child<QLineEdit>("lineEdit_Rev_HCut_V")->text(), QString("5.0KHZ"));
+    QCOMPARE(child<QLineEdit>("lineEdit_Echo_A_Dly_V")->text(), QString("0"));
+    QCOMPARE(child<QSlider>("H_Slider_Echo_A_Dly")->value(), 1);
+    QCOMPARE(child<QLineEdit>("lineEdit_Rev_Speed")->text(), QString("3"));
+    QVERIFY(child<QToolButton>("toolButton_EqSw")->styleSheet().contains("rgb(41, 41, 252)"));
+    QCOMPARE(chart()->eqData().gain[0], AllData::posToGain(80));
+    QCOMPARE(chart()->eqData().hpfFreq, 999.0f);
+    QCOMPARE(Chartview::selectIndex, -1);
+
+    QVERIFY(spy->isEmpty());
+    QCOMPARE(imageBytes(), before);
+}
+
+void TestEffectWindows::textsFollowLanguageChange()
+{
+    // The page's own texts stand from construction.
+    QCOMPARE(child<QLabel>("label_Echo_A_Rep_N")->text(), QString("回声音量"));
+    QCOMPARE(child<QLabel>("label_Echo_Rep_N")->text(), QString("混响音量"));
+    QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-直通"));
+
+    QTranslator english;
+    QVERIFY(english.load(":/language/en.qm"));
+    QCoreApplication::installTranslator(&english);
+    QCoreApplication::processEvents();
+    QCOMPARE(child<QLabel>("label_Echo_A_Rep_N")->text(), QString("Echo Vol"));
+    QCOMPARE(child<QLabel>("label_Echo_A_Vol_N")->text(), QString("Echo Rep"));
+    QCOMPARE(child<QLabel>("label_Echo_Rep_N")->text(), QString("REV Vol"));
+    QCOMPARE(child<QLabel>("label_Rev_Speed")->text(), QString("Rev MatType"));
+    QCOMPARE(child<QLabel>("label_Rev_Vol_2")->text(), QString("Rev Density"));
+    QCOMPARE(child<QLabel>("label_Rev_LCut_N")->text(), QString("REV-HP:"));
+    QCOMPARE(child<QLabel>("label_Echo_HCut_N")->text(), QString("Echo-LP:"));
+    QCOMPARE(child<QLabel>("label_gain_2")->text(), QString("Gain:"));
+    QCOMPARE(child<QLabel>("label_Q")->text(), QString("Q:"));
+    QCOMPARE(child<QToolButton>("toolButton_reset")->text(), QString("EQ-Reset"));
+    QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-BYPASS"));
+    QCOMPARE(child<QToolButton>("toolButton_LS5")->text(), QString("LS"));
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::processEvents();
+    QCOMPARE(child<QLabel>("label_Rev_HCut_N")->text(), QString("混响低通:"));
+}
+
+QTEST_MAIN(TestEffectWindows)
+#include "tst_effectwindows.moc"
