@@ -1,4 +1,152 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
+    <!-- main window: menus, title and connection messages -->
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>设备(&amp;E)</source>
+            <translation>Device(&amp;E)</translation>
+        </message>
+        <message>
+            <source>存储(&amp;M)</source>
+            <translation>Storage(&amp;M)</translation>
+        </message>
+        <message>
+            <source>调用(&amp;T)</source>
+            <translation>Call(&amp;T)</translation>
+        </message>
+        <message>
+            <source>语言(&amp;L)</source>
+            <translation>Language(&amp;L)</translation>
+        </message>
+        <message>
+            <source>设置(&amp;S)</source>
+            <translation>Setting(&amp;S)</translation>
+        </message>
+        <message>
+            <source>帮助(&amp;A)</source>
+            <translation>About(&amp;A)</translation>
+        </message>
+    </context>
+    <!-- main window: menus, title and connection messages -->
+    <context>
+        <name>QLabel</name>
+        <message>
+            <source>设备(&amp;E)</source>
+            <translation>Device(&amp;E)</translation>
+        </message>
+        <message>
+            <source>连接(&amp;C)</source>
+            <translation>Connect(&amp;C)</translation>
+        </message>
+        <message>
+            <source>断开(&amp;D)</source>
+            <translation>Disconnect(&amp;D)</translation>
+        </message>
+        <message>
+            <source>存储(&amp;M)</source>
+            <translation>Storage(&amp;M)</translation>
+        </message>
+        <message>
+            <source>电脑...</source>
+            <translation>Computer...</translation>
+        </message>
+        <message>
+            <source>调用(&amp;T)</source>
+            <translation>Call(&amp;T)</translation>
+        </message>
+        <message>
+            <source>语言(&amp;L)</source>
+            <translation>Language(&amp;L)</translation>
+        </message>
+        <message>
+            <source>中文(&amp;C)</source>
+            <translation>Chinese(&amp;C)</translation>
+        </message>
+        <message>
+            <source>英文(&amp;E)</source>
+            <translation>English(&amp;E)</translation>
+        </message>
+        <message>
+            <source>设置(&amp;S)</source>
+            <translation>Setting(&amp;S)</translation>
+        </message>
+        <message>
+            <source>恢复出厂设置(&amp;R)</source>
+            <translation>Restore Factory(&amp;R)</translation>
+        </message>
+        <message>
+            <source>音量设置(&amp;S)</source>
+            <translation>Setting Vol(&amp;S)</translation>
+        </message>
+        <message>
+            <source>面板锁定(&amp;L)</source>
+            <translation>Panel Lock(&amp;L)</translation>
+        </message>
+        <message>
+            <source>打开</source>
+            <translation>ON</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>OFF</translation>
+        </message>
+        <message>
+            <source>帮助(&amp;A)</source>
+            <translation>About(&amp;A)</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>Hint</translation>
+        </message>
+        <message>
+            <source>当前属于联机状态，不用在联机！</source>
+            <translation>Currently belong to the online state, not online!</translation>
+        </message>
+        <message>
+            <source>未找到设备!</source>
+            <translation>No device!</translation>
+        </message>
+        <message>
+            <source>设备连接完成！</source>
+            <translation>The device connection is complete!</translation>
+        </message>
+        <message>
+            <source>恢复出厂成功！</source>
+            <translation>Restore the factory successfully!</translation>
+        </message>
+        <message>
+            <source>调用模式完成！</source>
+            <translation>Invocation mode complete!</translation>
+        </message>
+        <message>
+            <source>数据更新完成！</source>
+            <translation>Data update complete!</translation>
+        </message>
+        <message>
+            <source>连接超时</source>
+            <translation>Connection timed out</translation>
+        </message>
+        <message>
+            <source>连接已断开！</source>
+            <translation>The connection is disconnected!</translation>
+        </message>
+        <message>
+            <source>音量设置</source>
+            <translation>Setting Vol</translation>
+        </message>
+        <message>
+            <source>版本：</source>
+            <translation>Version:</translation>
+        </message>
+        <message>
+            <source>型号：</source>
+            <translation>Model:</translation>
+        </message>
+        <message>
+            <source>日期：</source>
+            <translation>Date:</translation>
+        </message>
+    </context>
 </TS>

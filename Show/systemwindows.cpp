@@ -1,0 +1,10 @@
+#include "Show/systemwindows.h"
+
+SystemWindows::SystemWindows(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void SystemWindows::updateFromData()
+{
+}
