@@ -1,0 +1,75 @@
+#include "link/rvsenddatahandle.h"
+
+#include "link/communicationexecute.h"
+#include "link/linkthread.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+namespace {
+
+constexpr int KeyStart = 4;
+constexpr char SystemModule = 6;
+constexpr char EqBandParam = 4;
+constexpr char StoreParam = 4;
+constexpr int StoreModeByte = 6;
+constexpr int EqBandByte = 7;
+
+} // namespace
+
+RVSendDatahandle *RVSendDatahandle::instance()
+{
+    static RVSendDatahandle *handle = [] {
+        auto *created = new RVSendDatahandle;
+        connect(created, &RVSendDatahandle::sigUpdateWrite, CommunicationExecute::instance(),
+                &CommunicationExecute::onUpdateWrite);
+        return created;
+    }();
+    return handle;
+}
+
+RVSendDatahandle::RVSendDatahandle(QObject *parent)
+    : QObject(parent)
+{
+    LinkThread::start(this);
+}
+
+QByteArray RVSendDatahandle::mergeKey(const QByteArray &frame)
+{
+    QByteArray key = frame.mid(KeyStart, 2);
+    if (key.size() < 2)
+        return key;
+    // Module and parameter alone would let a quick edit of one EQ band, or
+    // the store of one mode, replace another that never reaches the unit.
+    const bool store = key[0] == SystemModule && key[1] == StoreParam;
+    if (store)
+        key.append(frame.mid(StoreModeByte, 1));
+    else if (key[1] == EqBandParam)
+        key.append(frame.mid(EqBandByte, 1));
+    return key;
+}
+
+void RVSendDatahandle::onDisposeData(CommunicationType type, SendPack pack)
+{
+    QMutexLocker lock(&CommunicationExecute::sendMutex);
+    qDebug() << "RVSendDatahandle::onDisposeData" << type.type << pack.frame.toHex();
+    SendMesStr message;
+    message.type = type.type;
+    message.address = type.address;
+    message.frame = pack.frame;
+    message.reply = pack.reply;
+    if (message.frame.size() < 2)
+        return;
+    message.timeout = message.frame.size() == 2 ? 300 : 500;
+
+    const QByteArray key = mergeKey(message.frame);
+    const int pending = CommunicationExecute::sendKeys.indexOf(key);
+    if (pending < 0) {
+        CommunicationExecute::sendList.append(message);
+        CommunicationExecute::sendKeys.append(key);
+    } else {
+        CommunicationExecute::sendList[pending] = message;
+    }
+    emit sigUpdateWrite();
+    qDebug() << "RVSendDatahandle::onDisposeData end";
+}
