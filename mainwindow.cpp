@@ -88,6 +88,7 @@ MainWindow::MainWindow()
     AllData::releaseDate = QStringLiteral("2023.8.15");
     setWindowTitle(AllData::modelName + QLatin1Char(' ') + AllData::version);
     lockButton = new QToolButton(menuBar());
+    lockButton->setObjectName(QStringLiteral("lockButton"));
     initDefaultData();
     DEBUG_LINE << "经过";
     initUi();
