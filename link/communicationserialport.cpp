@@ -7,10 +7,12 @@ namespace {
 
 constexpr int ReadPauseMs = 50;
 
-// Errors after which the port delivers nothing more: the device is gone.
+// Errors after which the port delivers nothing more: the device is gone (a
+// pulled adapter, the far end of a pseudo-terminal closed), and every further
+// read notification fails again at once.
 bool isHangUp(QSerialPort::SerialPortError error)
 {
-    return error == QSerialPort::ResourceError;
+    return error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
 }
 
 } // namespace
