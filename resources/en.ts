@@ -136,17 +136,153 @@
             <source>音量设置</source>
             <translation>Setting Vol</translation>
         </message>
-        <message>
-            <source>版本：</source>
-            <translation>Version:</translation>
-        </message>
-        <message>
-            <source>型号：</source>
-            <translation>Model:</translation>
-        </message>
-        <message>
-            <source>日期：</source>
-            <translation>Date:</translation>
-        </message>
     </context>
+<!-- home page and volume-settings page: run-time texts -->
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>音乐</source>
+        <translation>MUSIC</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>MIC</translation>
+    </message>
+    <message>
+        <source>效果</source>
+        <translation>EFF</translation>
+    </message>
+    <message>
+        <source>中置</source>
+        <translation>CEN</translation>
+    </message>
+    <message>
+        <source>超低</source>
+        <translation>SUB</translation>
+    </message>
+    <message>
+        <source>环绕</source>
+        <translation>SUR</translation>
+    </message>
+    <message>
+        <source>主输出</source>
+        <translation>MAIN</translation>
+    </message>
+    <message>
+        <source>音量管理</source>
+        <translation>Manage Vol</translation>
+    </message>
+    <message>
+        <source>音乐最大音量:</source>
+        <translation>Mus Max Vol:</translation>
+    </message>
+    <message>
+        <source>话筒最大音量:</source>
+        <translation>Mic Max Vol:</translation>
+    </message>
+    <message>
+        <source>效果最大音量:</source>
+        <translation>Eff Max Vol:</translation>
+    </message>
+    <message>
+        <source>音乐开机音量:</source>
+        <translation>Mus Init Vol:</translation>
+    </message>
+    <message>
+        <source>话筒开机音量:</source>
+        <translation>Mic Init Vol:</translation>
+    </message>
+    <message>
+        <source>效果开机音量:</source>
+        <translation>Eff Init Vol:</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Restore Factory</translation>
+    </message>
+    <message>
+        <source>版本：</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>型号：</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Date:</translation>
+    </message>
+</context>
+<!-- home page form -->
+<context>
+    <name>HomeWindow</name>
+    <message>
+        <source>音乐</source>
+        <translation>MUSIC</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>MIC</translation>
+    </message>
+    <message>
+        <source>效果</source>
+        <translation>EFF</translation>
+    </message>
+    <message>
+        <source>中置</source>
+        <translation>CEN</translation>
+    </message>
+    <message>
+        <source>超低</source>
+        <translation>SUB</translation>
+    </message>
+    <message>
+        <source>环绕</source>
+        <translation>SUR</translation>
+    </message>
+    <message>
+        <source>主输出</source>
+        <translation>MAIN</translation>
+    </message>
+</context>
+<!-- volume-settings page form -->
+<context>
+    <name>SystemWindows</name>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Restore Factory</translation>
+    </message>
+    <message>
+        <source>音量管理</source>
+        <translation>Manage Vol</translation>
+    </message>
+    <message>
+        <source>音乐最大音量:</source>
+        <translation>Mus Max Vol:</translation>
+    </message>
+    <message>
+        <source>话筒最大音量:</source>
+        <translation>Mic Max Vol:</translation>
+    </message>
+    <message>
+        <source>效果最大音量:</source>
+        <translation>Eff Max Vol:</translation>
+    </message>
+    <message>
+        <source>音乐开机音量:</source>
+        <translation>Mus Init Vol:</translation>
+    </message>
+    <message>
+        <source>话筒开机音量:</source>
+        <translation>Mic Init Vol:</translation>
+    </message>
+    <message>
+        <source>效果开机音量:</source>
+        <translation>Eff Init Vol:</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,6 @@
+#include "widgets/dslider.h"
+
+DSlider::DSlider(QWidget *parent)
+    : QSlider(parent)
+{
+}
