@@ -8,10 +8,14 @@
 #include "link/rvsenddatahandle.h"
 #include "share/alldata.h"
 #include "share/debugline.h"
+#include "startup.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QSaveFile>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,10 +36,19 @@ constexpr char EqBlockTag = 0x10;
 constexpr int EffectRecord = 2;
 constexpr int ReverbRecord = 5;
 constexpr int EffectGroupBands = 3;
+constexpr int ModeCount = 8;
+const QString ModeFolder = QStringLiteral("data");
 
 QString label(const char *text)
 {
     return QCoreApplication::translate("QLabel", text);
+}
+
+// Position 0 to 7 of the action among a menu's mode items, -1 for any other.
+int modeIndex(QAction *const (&actions)[ModeCount], QAction *action)
+{
+    const auto found = std::find(std::begin(actions), std::end(actions), action);
+    return found == std::end(actions) ? -1 : int(found - std::begin(actions));
 }
 
 // Reads a channel EQ block from the front; bytes missing at the end read as 0.
@@ -144,22 +157,26 @@ void MainWindow::initMenus()
     recallMenu = bar->addMenu(tr("调用(&T)"));
     auto *recallGroup = new QActionGroup(this);
     recallGroup->setExclusive(true);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < ModeCount; ++i) {
         loadActions[i] = recallMenu->addAction(QString::number(i + 1));
         loadActions[i]->setCheckable(true);
         recallGroup->addAction(loadActions[i]);
     }
     loadFileAction = recallMenu->addAction(QStringLiteral("PC"));
+    connect(recallMenu, &QMenu::triggered, this, &MainWindow::onUserModeLoad);
 
     languageMenu = bar->addMenu(tr("语言(&L)"));
     chineseAction = languageMenu->addAction(QStringLiteral("中文(&C)"));
     englishAction = languageMenu->addAction(QStringLiteral("英文(&E)"));
     chineseAction->setCheckable(true);
     englishAction->setCheckable(true);
+    connect(chineseAction, &QAction::triggered, this, &MainWindow::onLanguage);
+    connect(englishAction, &QAction::triggered, this, &MainWindow::onLanguage);
 
     settingsMenu = bar->addMenu(tr("设置(&S)"));
     restoreFactoryAction = settingsMenu->addAction(label("恢复出厂设置(&R)"));
     restoreFactoryAction->setShortcut(QKeySequence());
+    connect(restoreFactoryAction, &QAction::triggered, this, &MainWindow::onRestoreFactory);
     volumeSettingsAction = settingsMenu->addAction(QStringLiteral("音量设置(&S)"));
     connect(volumeSettingsAction, &QAction::triggered, this, &MainWindow::onSettingVol);
     panelLockMenu = settingsMenu->addMenu(QStringLiteral("面板锁定(&L)"));
@@ -168,15 +185,18 @@ void MainWindow::initMenus()
     unlockAction->setCheckable(true);
     lockAction->setCheckable(true);
     unlockAction->setChecked(true);
+    connect(unlockAction, &QAction::triggered, this, &MainWindow::onActionUnLock);
+    connect(lockAction, &QAction::triggered, this, &MainWindow::onActionLock);
 
     auto *storeGroup = new QActionGroup(this);
     storeGroup->setExclusive(true);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < ModeCount; ++i) {
         saveActions[i] = storeMenu->addAction(QString::number(i + 1));
         saveActions[i]->setCheckable(true);
         storeGroup->addAction(saveActions[i]);
     }
     saveFileAction = storeMenu->addAction(QStringLiteral("电脑..."));
+    connect(storeMenu, &QMenu::triggered, this, &MainWindow::onUserModeSave);
 
     helpAction = bar->addAction(tr("帮助(&A)"));
     connect(helpAction, &QAction::triggered, this, &MainWindow::about);
@@ -256,7 +276,7 @@ void MainWindow::setText()
     saveFileAction->setText(label("电脑..."));
     recallMenu->setTitle(label("调用(&T)"));
     loadFileAction->setText(label("PC"));
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < ModeCount; ++i) {
         const QString name = QStringLiteral("M%1").arg(i + 1);
         saveActions[i]->setText(name);
         loadActions[i]->setText(name);
@@ -334,7 +354,7 @@ void MainWindow::setCurrentMode(int mode, int which)
         actions = saveActions;
     else
         return;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < ModeCount; ++i)
         actions[i]->setChecked(false);
     if (mode >= 1 && mode <= 8)
         actions[mode - 1]->setChecked(true);
@@ -343,6 +363,168 @@ void MainWindow::setCurrentMode(int mode, int which)
 void MainWindow::showHint(const char *text)
 {
     QMessageBox::information(this, label("提示"), label(text), QMessageBox::Ok);
+}
+
+void MainWindow::showNotConnected(QAction *action)
+{
+    QMessageBox::information(this, label("Korvel-3"), label("网络未连接!"), QMessageBox::Ok);
+    if (action != loadFileAction && action != saveFileAction)
+        action->setChecked(false);
+}
+
+void MainWindow::showFileError(const char *text)
+{
+    QMessageBox::information(this, AllData::modelName, label(text), QMessageBox::Ok);
+}
+
+void MainWindow::showSuccess(const char *text)
+{
+    QMessageBox::about(nullptr, AllData::modelName, label(text));
+}
+
+int MainWindow::loadModeIndex(QAction *action) const
+{
+    return modeIndex(loadActions, action);
+}
+
+int MainWindow::saveModeIndex(QAction *action) const
+{
+    return modeIndex(saveActions, action);
+}
+
+void MainWindow::onUserModeLoad(QAction *action)
+{
+    if (AllData::device.type.isEmpty()) {
+        showNotConnected(action);
+        return;
+    }
+    DEBUG_LINE << "MainWindow::onUserModeLoad" << action->text() << action->text().toInt();
+    if (action == loadFileAction) {
+        loadModeFile();
+        return;
+    }
+    AllData::param.currentMode = quint8(loadModeIndex(action) + 1);
+    sendCommand(SystemModule, 3, -1);
+    setCurrentMode(AllData::param.currentMode, 0);
+}
+
+void MainWindow::onUserModeSave(QAction *action)
+{
+    if (AllData::device.type.isEmpty()) {
+        showNotConnected(action);
+        return;
+    }
+    DEBUG_LINE << "MainWindow::onUserModeSave" << action->text() << action->text().toInt();
+    const int mode = saveModeIndex(action) + 1;
+    DEBUG_LINE << "MainWindow::onUserModeSave" << mode;
+    if (action == saveFileAction) {
+        saveModeFile();
+        return;
+    }
+    ++pendingStores;
+    sendCommand(SystemModule, 4, mode);
+    setCurrentMode(mode, 1);
+}
+
+void MainWindow::loadModeFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("打开数据"), ModeFolder, tr("Velmora Files(*.vl)"));
+    DEBUG_LINE << "Path" << path;
+    if (path.isEmpty())
+        return;
+    savedVolumes = AllData::packSystemVolumes();
+    {
+        QFile file(path);
+        // One byte more than a dump is enough to refuse a longer file.
+        AllData::fileData = file.open(QIODevice::ReadOnly) ? file.read(AllData::FullDumpSize + 1) : QByteArray();
+    }
+    if (AllData::fileData.size() != AllData::packFullDump().size()) {
+        showFileError("数据错误，请核对数据!");
+        return;
+    }
+    const quint8 mode = AllData::param.currentMode;
+    QByteArray dump = AllData::fileData;
+    AllData::unpackFullDump(dump);
+    AllData::unpackSystemVolumes(savedVolumes);
+    AllData::param.currentMode = mode;
+    homeWindow->updateFromData();
+    applyPanelLock();
+    updateLockButton();
+    // The unit gets the image as the program now holds it, kept volumes included.
+    AllData::fileData = AllData::packFullDump();
+    sendCommand(SystemModule, 5, -1);
+}
+
+void MainWindow::saveModeFile()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("保存数据"), ModeFolder, tr("Velmora Files(*.vl)"));
+    if (path.isEmpty())
+        return;
+    const QByteArray dump = AllData::packFullDump();
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(dump) == dump.size() && file.commit();
+    if (saved)
+        showSuccess("数据保存完成!");
+    else
+        showFileError("数据保存中，出现未知错误!");
+}
+
+void MainWindow::onRestoreFactory()
+{
+    if (AllData::device.type.isEmpty()) {
+        QMessageBox::information(this, label("Lumeris  Audio"), label("网络未连接!"), QMessageBox::Ok);
+        return;
+    }
+    const auto answer = QMessageBox::question(this, QString(), label("恢复出厂设置 ？"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes)
+        return;
+    AllData::factoryResetPending = true;
+    sendCommand(SystemModule, 6, -1);
+}
+
+void MainWindow::setPanelLock(quint8 flag, QAction *item)
+{
+    if (AllData::param.lockFlag == flag) {
+        item->setChecked(true);
+        return;
+    }
+    AllData::param.lockFlag = flag;
+    applyPanelLock();
+    updateLockButton();
+    sendCommand(SystemModule, 7, -1);
+}
+
+void MainWindow::onActionLock()
+{
+    setPanelLock(1, lockAction);
+}
+
+void MainWindow::onActionUnLock()
+{
+    setPanelLock(0, unlockAction);
+}
+
+void MainWindow::onLanguage()
+{
+    if (!translator)
+        translator = new QTranslator(this);
+    if (sender() == chineseAction)
+        AllData::language = 0;
+    else if (sender() == englishAction)
+        AllData::language = 1;
+    updateLanguageActions();
+    DEBUG_LINE << "测试数据" << AllData::language << sender();
+
+    const QString catalogue = Startup::cataloguePath(AllData::language);
+    if (!catalogue.isEmpty()) {
+        QCoreApplication::removeTranslator(translator);
+        if (translator->load(catalogue)) {
+            DEBUG_LINE << AllData::language;
+            QCoreApplication::installTranslator(translator);
+        }
+    }
+    AllData::writeConfig(Startup::SettingsFile, QStringLiteral("language"), QString::number(AllData::language));
 }
 
 void MainWindow::sendCommand(int module, int param, int index)
@@ -407,6 +589,8 @@ void MainWindow::endConnection()
     if (AllData::device.type.isEmpty())
         return;
     AllData::handshakeArmed = false;
+    AllData::factoryResetPending = false;
+    pendingStores = 0;
     AllData::device.type.clear();
     heartTimer->stop();
     updateTitle();
@@ -488,11 +672,18 @@ void MainWindow::onReadyRead(CommunicationType send, QByteArray data)
         QByteArray dump = data.mid(1);
         AllData::unpackFullDump(dump);
         homeWindow->updateFromData();
+        applyPanelLock();
         updateLockButton();
         setCurrentMode(AllData::param.currentMode, 0);
         showHint("调用模式完成！");
         break;
     }
+    case 4:
+        if (pendingStores > 0) {
+            --pendingStores;
+            showSuccess("保存完成!");
+        }
+        break;
     case 5:
         showHint("数据更新完成！");
         break;
@@ -539,6 +730,9 @@ void MainWindow::onTimeroutHandle(SendMesStr data)
 {
     Q_UNUSED(data)
     DEBUG_LINE << "MainWindow::onDeviceStatus" << portList.isEmpty();
+    // The link dropped its queue: nothing sent so far will be acknowledged.
+    AllData::factoryResetPending = false;
+    pendingStores = 0;
     if (!portList.isEmpty()) {
         endConnection();
         tryNextPort();
@@ -556,6 +750,8 @@ void MainWindow::onDisConnect()
     if (AllData::device.type.isEmpty())
         return;
     AllData::handshakeArmed = false;
+    AllData::factoryResetPending = false;
+    pendingStores = 0;
     sendCommand(SystemModule, 1, 0);
     heartTimer->stop();
     QTimer::singleShot(500, this, [this] {

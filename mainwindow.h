@@ -39,6 +39,8 @@ public:
     void applyPanelLock();
     void updateLanguageActions();
     void setCurrentMode(int mode, int which);
+    int loadModeIndex(QAction *action) const;
+    int saveModeIndex(QAction *action) const;
     void initDefaultData();
 
 signals:
@@ -60,6 +62,12 @@ private slots:
     void onDisConnect();
     void about();
     void onSettingVol();
+    void onLanguage();
+    void onRestoreFactory();
+    void onUserModeSave(QAction *action);
+    void onUserModeLoad(QAction *action);
+    void onActionUnLock();
+    void onActionLock();
     void onReadyRead(CommunicationType send, QByteArray data);
 
 protected:
@@ -79,6 +87,12 @@ private:
     void endConnection();
     void parseChannelData(const QByteArray &block, int module);
     void showHint(const char *text);
+    void showNotConnected(QAction *action);
+    void showFileError(const char *text);
+    static void showSuccess(const char *text);
+    void loadModeFile();
+    void saveModeFile();
+    void setPanelLock(quint8 flag, QAction *item);
 
     QMdiArea *mdiArea = nullptr;
     SystemWindows *systemWindows = nullptr;
@@ -112,4 +126,6 @@ private:
     // True from handing a port to the link until its INIT_DONE or INIT_ERROR:
     // the port error reported on the way is then not a second failure.
     bool portOpening = false;
+    // Stores sent and not yet acknowledged; each acknowledgement confirms one.
+    int pendingStores = 0;
 };

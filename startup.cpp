@@ -10,10 +10,12 @@
 
 namespace Startup {
 
+const QString SettingsFile = QStringLiteral("./translations/user.ini");
+
 int readLanguage()
 {
     QString text;
-    AllData::readConfig(QStringLiteral("./translations/user.ini"), QStringLiteral("language"), text);
+    AllData::readConfig(SettingsFile, QStringLiteral("language"), text);
     bool ok = false;
     const int language = text.toInt(&ok, 10);
     return ok ? language : 0;

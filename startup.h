@@ -10,6 +10,9 @@ class QWidget;
 // and the window's size and place. GUI thread.
 namespace Startup {
 
+// The settings file, relative to the working directory.
+extern const QString SettingsFile;
+
 // The "language" setting; missing, empty or not a number gives 0. Never writes.
 int readLanguage();
 

@@ -28,6 +28,14 @@
             <source>帮助(&amp;A)</source>
             <translation>帮助(&amp;A)</translation>
         </message>
+        <message>
+            <source>打开数据</source>
+            <translation>打开数据</translation>
+        </message>
+        <message>
+            <source>保存数据</source>
+            <translation>保存数据</translation>
+        </message>
     </context>
     <!-- main window: menus, title and connection messages -->
     <context>
@@ -135,6 +143,30 @@
         <message>
             <source>音量设置</source>
             <translation>音量设置</translation>
+        </message>
+        <message>
+            <source>网络未连接!</source>
+            <translation>网络未连接!</translation>
+        </message>
+        <message>
+            <source>数据错误，请核对数据!</source>
+            <translation>数据错误，请核对数据!</translation>
+        </message>
+        <message>
+            <source>数据保存中，出现未知错误!</source>
+            <translation>数据保存中，出现未知错误!</translation>
+        </message>
+        <message>
+            <source>数据保存完成!</source>
+            <translation>数据保存完成!</translation>
+        </message>
+        <message>
+            <source>保存完成!</source>
+            <translation>保存完成!</translation>
+        </message>
+        <message>
+            <source>恢复出厂设置 ？</source>
+            <translation>恢复出厂设置 ？</translation>
         </message>
     </context>
 <!-- home page and volume-settings page: run-time texts -->
@@ -285,4 +317,44 @@
         <translation>效果开机音量:</translation>
     </message>
 </context>
+    <!-- run-time page texts whose Chinese catalogue text differs from the source -->
+    <context>
+        <name>QLabel</name>
+        <message>
+            <source>回声低通</source>
+            <translation>回声低通：</translation>
+        </message>
+        <message>
+            <source>回声高通</source>
+            <translation>回声高通：</translation>
+        </message>
+        <message>
+            <source>麦克风低通</source>
+            <translation>麦克风低通：</translation>
+        </message>
+        <message>
+            <source>麦克风高通</source>
+            <translation>麦克风高通：</translation>
+        </message>
+        <message>
+            <source>麦克风派送音量</source>
+            <translation>麦克风派送音量：</translation>
+        </message>
+        <message>
+            <source>音乐派送音量</source>
+            <translation>音乐派送音量:</translation>
+        </message>
+        <message>
+            <source>超低低切：</source>
+            <translation>超低高通：</translation>
+        </message>
+        <message>
+            <source>超低高切：</source>
+            <translation>超低低通：</translation>
+        </message>
+        <message>
+            <source>MIC FBX 模式：</source>
+            <translation>MIC FBE 模式：</translation>
+        </message>
+    </context>
 </TS>

@@ -28,6 +28,14 @@
             <source>帮助(&amp;A)</source>
             <translation>About(&amp;A)</translation>
         </message>
+        <message>
+            <source>打开数据</source>
+            <translation>打开数据</translation>
+        </message>
+        <message>
+            <source>保存数据</source>
+            <translation>Save Data</translation>
+        </message>
     </context>
     <!-- main window: menus, title and connection messages -->
     <context>
@@ -135,6 +143,30 @@
         <message>
             <source>音量设置</source>
             <translation>Setting Vol</translation>
+        </message>
+        <message>
+            <source>网络未连接!</source>
+            <translation>Network connection down!</translation>
+        </message>
+        <message>
+            <source>数据错误，请核对数据!</source>
+            <translation>Data error, please check the data!</translation>
+        </message>
+        <message>
+            <source>数据保存中，出现未知错误!</source>
+            <translation>Unknown error occurred during data saving!</translation>
+        </message>
+        <message>
+            <source>数据保存完成!</source>
+            <translation>Data saved!</translation>
+        </message>
+        <message>
+            <source>保存完成!</source>
+            <translation>Data saved!</translation>
+        </message>
+        <message>
+            <source>恢复出厂设置 ？</source>
+            <translation>Restore Factory Setting ?</translation>
         </message>
     </context>
 <!-- home page and volume-settings page: run-time texts -->
@@ -285,4 +317,44 @@
         <translation>Eff Init Vol:</translation>
     </message>
 </context>
+    <!-- run-time page texts whose Chinese catalogue text differs from the source -->
+    <context>
+        <name>QLabel</name>
+        <message>
+            <source>回声低通</source>
+            <translation>Echo-LP:</translation>
+        </message>
+        <message>
+            <source>回声高通</source>
+            <translation>Echo-HP:</translation>
+        </message>
+        <message>
+            <source>麦克风低通</source>
+            <translation>Mic LP:</translation>
+        </message>
+        <message>
+            <source>麦克风高通</source>
+            <translation>Mic HP:</translation>
+        </message>
+        <message>
+            <source>麦克风派送音量</source>
+            <translation>To Mic Vol:</translation>
+        </message>
+        <message>
+            <source>音乐派送音量</source>
+            <translation>To Mus Vol:</translation>
+        </message>
+        <message>
+            <source>超低低切：</source>
+            <translation>Sub HP:</translation>
+        </message>
+        <message>
+            <source>超低高切：</source>
+            <translation>Sub LP:</translation>
+        </message>
+        <message>
+            <source>MIC FBX 模式：</source>
+            <translation>MIC FBE Mode:</translation>
+        </message>
+    </context>
 </TS>

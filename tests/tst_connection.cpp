@@ -1,10 +1,9 @@
-#include "link/communicationexecute.h"
 #include "link/portlookup.h"
 #include "mainwindow.h"
 #include "share/alldata.h"
-#include "share/metatypes.h"
 #include "support/linkharness.h"
 #include "support/messageboxwatcher.h"
+#include "support/shellfixture.h"
 #include "support/simulatedunit.h"
 #include "support/testsupport.h"
 
@@ -12,8 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -29,7 +26,6 @@ class TestConnection : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void connectsAndSynchronises();
@@ -44,95 +40,20 @@ private slots:
     void copiesChannelEqBlocks();
 
 private:
-    QAction *action(const QString &text) const;
-    QTimer *heartTimer() const;
-    void usePorts(const QList<SerialPortEntry> &ports);
-    bool connectAndSync();
-    QList<QByteArray> framesFrom(const SimulatedUnit &unit, int first) const;
-    static QByteArray patternedDump();
     static int openCount(const QString &path);
 
-    QScopedPointer<SimulatedUnit> m_unit;
-    QScopedPointer<MainWindow> m_window;
-    QScopedPointer<MessageBoxWatcher> m_boxes;
+    QScopedPointer<ShellFixture> f;
 };
-
-void TestConnection::initTestCase()
-{
-    registerLinkTypes();
-}
 
 void TestConnection::init()
 {
-    AllData::device = CommunicationType();
-    AllData::handshakeArmed = false;
-    AllData::factoryResetPending = false;
-    AllData::language = 0;
-    m_unit.reset(new SimulatedUnit);
-    QVERIFY(m_unit->isOpen());
-    m_unit->setDump(patternedDump());
-    usePorts({m_unit->portEntry()});
-    m_window.reset(new MainWindow);
-    m_boxes.reset(new MessageBoxWatcher);
+    f.reset(new ShellFixture);
+    QVERIFY(f->unit().isOpen());
 }
 
 void TestConnection::cleanup()
 {
-    m_window.reset();
-    QMetaObject::invokeMethod(CommunicationExecute::instance(), "Close", Qt::BlockingQueuedConnection);
-    m_boxes.reset();
-    m_unit.reset();
-    PortLookup::setProvider(PortLookup::Provider());
-}
-
-QAction *TestConnection::action(const QString &text) const
-{
-    for (QAction *candidate : m_window->findChildren<QAction *>()) {
-        if (candidate->text() == text)
-            return candidate;
-    }
-    return nullptr;
-}
-
-QTimer *TestConnection::heartTimer() const
-{
-    return m_window->findChild<QTimer *>("heartTimer");
-}
-
-void TestConnection::usePorts(const QList<SerialPortEntry> &ports)
-{
-    PortLookup::setProvider([ports] { return ports; });
-}
-
-bool TestConnection::connectAndSync()
-{
-    const int shown = m_boxes->seen().size();
-    action("连接(&C)")->trigger();
-    QElapsedTimer clock;
-    clock.start();
-    while (m_boxes->seen().size() == shown && clock.elapsed() < 5000)
-        QTest::qWait(10);
-    return m_boxes->seen().size() == shown + 1 && m_boxes->seen().last().text == "设备连接完成！";
-}
-
-QList<QByteArray> TestConnection::framesFrom(const SimulatedUnit &unit, int first) const
-{
-    QList<QByteArray> result;
-    const QList<SimulatedUnit::Frame> frames = unit.frames();
-    for (int i = first; i < frames.size(); ++i)
-        result.append(frames.at(i).bytes);
-    return result;
-}
-
-// A dump in which every byte differs from the defaults, unlocked, mode 3.
-QByteArray TestConnection::patternedDump()
-{
-    QByteArray dump(AllData::FullDumpSize, '\0');
-    for (int i = 0; i < dump.size(); ++i)
-        dump[i] = char((i * 37 + 11) & 0x7F);
-    dump[AllData::FullDumpSize - 3] = 0;
-    dump[AllData::FullDumpSize - 1] = 3;
-    return dump;
+    f.reset();
 }
 
 // How many descriptors of this process have the file open.
@@ -149,31 +70,30 @@ int TestConnection::openCount(const QString &path)
 
 void TestConnection::connectsAndSynchronises()
 {
-    QVERIFY(connectAndSync());
-    QCOMPARE(m_boxes->seen().last().title, QString("提示"));
+    QVERIFY(f->connectAndSync());
+    QCOMPARE(f->boxes().seen().last().title, QString("提示"));
 
-    const QList<QByteArray> frames = framesFrom(*m_unit, 0);
+    const QList<QByteArray> frames = ShellFixture::framesFrom(f->unit(), 0);
     QVERIFY(frames.size() >= 2);
     QCOMPARE(frames.at(0), hex("BD A5 00 03 06 01 7F 79"));
     QCOMPARE(frames.at(1), hex("BD A5 00 02 06 02 F7"));
-    QCOMPARE(AllData::packFullDump(), m_unit->dump());
-    QCOMPARE(m_window->windowTitle(), QString("Cantavox  V1.0.1(已连接)"));
+    QCOMPARE(AllData::packFullDump(), f->unit().dump());
+    QCOMPARE(f->window().windowTitle(), QString("Cantavox  V1.0.1(已连接)"));
     QCOMPARE(AllData::device.type, QString("SERIAL_PORT"));
-    QCOMPARE(AllData::device.address, m_unit->portName());
-    const QList<QAction *> recall = m_window->menuBar()->actions().at(2)->menu()->actions();
+    QCOMPARE(AllData::device.address, f->unit().portName());
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(recall.at(i)->isChecked(), i == 2);
+        QCOMPARE(f->menuItem(2, i)->isChecked(), i == 2);
 
     // The heartbeat starts with the all-data reply and runs every 3500 ms.
-    const qint64 syncedNs = m_unit->replies().last().timeNs;
-    QVERIFY(m_unit->waitForFrames(3, 6000));
-    const SimulatedUnit::Frame heartbeat = m_unit->frame(2);
+    const qint64 syncedNs = f->unit().replies().last().timeNs;
+    QVERIFY(f->unit().waitForFrames(3, 6000));
+    const SimulatedUnit::Frame heartbeat = f->unit().frame(2);
     QCOMPARE(heartbeat.bytes, hex("BD A5 00 01 FA 05"));
     // A coarse timer may fire up to 5 % early.
     QVERIFY2((heartbeat.timeNs - syncedNs) / 1000000 >= 3325,
              qPrintable(QString::number((heartbeat.timeNs - syncedNs) / 1000000)));
-    QVERIFY(heartTimer()->isActive());
-    QCOMPARE(heartTimer()->interval(), 3500);
+    QVERIFY(f->heartTimer()->isActive());
+    QCOMPARE(f->heartTimer()->interval(), 3500);
 }
 
 void TestConnection::triesTheNextCandidateAfterAFailedOpening()
@@ -182,12 +102,12 @@ void TestConnection::triesTheNextCandidateAfterAFailedOpening()
     // on one candidate, not two.
     SimulatedUnit second;
     QVERIFY(second.isOpen());
-    usePorts({{QStringLiteral("/nonexistent/ttyCH340"), QStringLiteral("USB-SERIAL CH340")},
-              m_unit->portEntry(),
+    ShellFixture::usePorts({{QStringLiteral("/nonexistent/ttyCH340"), QStringLiteral("USB-SERIAL CH340")},
+              f->unit().portEntry(),
               second.portEntry()});
-    QVERIFY(connectAndSync());
-    QCOMPARE(AllData::device.address, m_unit->portName());
-    QCOMPARE(framesFrom(*m_unit, 0).value(0), hex("BD A5 00 03 06 01 7F 79"));
+    QVERIFY(f->connectAndSync());
+    QCOMPARE(AllData::device.address, f->unit().portName());
+    QCOMPARE(ShellFixture::framesFrom(f->unit(), 0).value(0), hex("BD A5 00 03 06 01 7F 79"));
     QCOMPARE(second.frameCount(), 0);
 }
 
@@ -203,25 +123,25 @@ void TestConnection::findsNoCandidate()
     QFETCH(bool, listUnit);
     QList<SerialPortEntry> ports;
     if (listUnit)
-        ports.append({m_unit->portName(), QStringLiteral("USB-SERIAL ch340")});
-    usePorts(ports);
+        ports.append({f->unit().portName(), QStringLiteral("USB-SERIAL ch340")});
+    ShellFixture::usePorts(ports);
 
-    action("连接(&C)")->trigger();
-    QCOMPARE(m_boxes->seen().size(), 1);
-    QCOMPARE(m_boxes->seen().first().title, QString("提示"));
-    QCOMPARE(m_boxes->seen().first().text, QString("未找到设备!"));
+    f->action("连接(&C)")->trigger();
+    QCOMPARE(f->boxes().seen().size(), 1);
+    QCOMPARE(f->boxes().seen().first().title, QString("提示"));
+    QCOMPARE(f->boxes().seen().first().text, QString("未找到设备!"));
     LinkHarness::flush();
-    QCOMPARE(m_unit->frameCount(), 0);
+    QCOMPARE(f->unit().frameCount(), 0);
     QVERIFY(AllData::device.type.isEmpty());
 }
 
 void TestConnection::refusesToConnectTwice()
 {
-    QVERIFY(connectAndSync());
-    const int before = m_unit->frameCount();
-    action("连接(&C)")->trigger();
-    QCOMPARE(m_boxes->texts().last(), QString("当前属于联机状态，不用在联机！"));
-    QCOMPARE(m_boxes->seen().last().title, QString("提示"));
+    QVERIFY(f->connectAndSync());
+    const int before = f->unit().frameCount();
+    f->action("连接(&C)")->trigger();
+    QCOMPARE(f->boxes().texts().last(), QString("当前属于联机状态，不用在联机！"));
+    QCOMPARE(f->boxes().seen().last().title, QString("提示"));
 
     // A request sent now is the next frame the unit sees: the refused
     // connect sent nothing before it.
@@ -229,39 +149,39 @@ void TestConnection::refusesToConnectTwice()
     volume.module = 1;
     volume.param = 1;
     volume.index = -1;
-    m_window->onMessageHandle(volume);
-    QVERIFY(m_unit->waitForFrames(before + 1));
-    QCOMPARE(m_unit->frame(before).bytes.mid(4, 2), hex("01 01"));
-    QCOMPARE(AllData::device.address, m_unit->portName());
+    f->window().onMessageHandle(volume);
+    QVERIFY(f->unit().waitForFrames(before + 1));
+    QCOMPARE(f->unit().frame(before).bytes.mid(4, 2), hex("01 01"));
+    QCOMPARE(AllData::device.address, f->unit().portName());
 }
 
 void TestConnection::timesOutWhenTheUnitFallsSilent()
 {
-    QVERIFY(connectAndSync());
-    const int synced = m_unit->frameCount();
-    QCOMPARE(openCount(m_unit->portName()), 2);
-    m_unit->setSilent(true);
+    QVERIFY(f->connectAndSync());
+    const int synced = f->unit().frameCount();
+    QCOMPARE(openCount(f->unit().portName()), 2);
+    f->unit().setSilent(true);
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_boxes->texts().contains("连接超时"), 15000);
-    QCOMPARE(m_boxes->seen().last().title, QString("提示"));
-    const QList<QByteArray> unanswered = framesFrom(*m_unit, synced);
+    QTRY_VERIFY_WITH_TIMEOUT(f->boxes().texts().contains("连接超时"), 15000);
+    QCOMPARE(f->boxes().seen().last().title, QString("提示"));
+    const QList<QByteArray> unanswered = ShellFixture::framesFrom(f->unit(), synced);
     QCOMPARE(unanswered.size(), 10);
     for (const QByteArray &frame : unanswered)
         QCOMPARE(frame, hex("BD A5 00 01 FA 05"));
-    QCOMPARE(m_window->windowTitle(), QString("Cantavox  V1.0.1(未连接)"));
+    QCOMPARE(f->window().windowTitle(), QString("Cantavox  V1.0.1(未连接)"));
     QVERIFY(AllData::device.type.isEmpty());
-    QVERIFY(!heartTimer()->isActive());
+    QVERIFY(!f->heartTimer()->isActive());
     // The link closed its transport: only the unit's own end stays open.
-    QTRY_COMPARE(openCount(m_unit->portName()), 1);
+    QTRY_COMPARE(openCount(f->unit().portName()), 1);
 
     // A new connect starts over with its own handshake and read-all.
-    m_unit->setSilent(false);
-    QVERIFY(connectAndSync());
-    const QList<QByteArray> again = framesFrom(*m_unit, synced + 10);
+    f->unit().setSilent(false);
+    QVERIFY(f->connectAndSync());
+    const QList<QByteArray> again = ShellFixture::framesFrom(f->unit(), synced + 10);
     QVERIFY(again.size() >= 2);
     QCOMPARE(again.at(0), hex("BD A5 00 03 06 01 7F 79"));
     QCOMPARE(again.at(1), hex("BD A5 00 02 06 02 F7"));
-    QCOMPARE(m_window->windowTitle(), QString("Cantavox  V1.0.1(已连接)"));
+    QCOMPARE(f->window().windowTitle(), QString("Cantavox  V1.0.1(已连接)"));
 }
 
 void TestConnection::movesToTheNextCandidateWithItsOwnHandshake_data()
@@ -276,72 +196,72 @@ void TestConnection::movesToTheNextCandidateWithItsOwnHandshake()
     QFETCH(bool, vanish);
     SimulatedUnit second;
     QVERIFY(second.isOpen());
-    second.setDump(patternedDump());
-    usePorts({m_unit->portEntry(), second.portEntry()});
-    QVERIFY(connectAndSync());
+    second.setDump(ShellFixture::patternedDump());
+    ShellFixture::usePorts({f->unit().portEntry(), second.portEntry()});
+    QVERIFY(f->connectAndSync());
     QCOMPARE(second.frameCount(), 0);
 
     QStringList titlesOnTheWay;
-    connect(m_window.data(), &QWidget::windowTitleChanged, this,
+    connect(&f->window(), &QWidget::windowTitleChanged, this,
             [&](const QString &title) { titlesOnTheWay.append(title); });
     if (vanish) {
-        m_unit->vanish();
+        f->unit().vanish();
     } else {
-        m_unit->setSilent(true);
+        f->unit().setSilent(true);
         MessageCtl volume;
         volume.module = 1;
         volume.param = 1;
         volume.index = -1;
-        m_window->onMessageHandle(volume);
+        f->window().onMessageHandle(volume);
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts().count("设备连接完成！"), 2, 10000);
-    const QList<QByteArray> frames = framesFrom(second, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(f->boxes().texts().count("设备连接完成！"), 2, 10000);
+    const QList<QByteArray> frames = ShellFixture::framesFrom(second, 0);
     QVERIFY(frames.size() >= 2);
     QCOMPARE(frames.at(0), hex("BD A5 00 03 06 01 7F 79"));
     QCOMPARE(frames.at(1), hex("BD A5 00 02 06 02 F7"));
     QCOMPARE(AllData::device.address, second.portName());
     QCOMPARE(titlesOnTheWay,
              (QStringList{"Cantavox  V1.0.1(未连接)", "Cantavox  V1.0.1(已连接)"}));
-    QVERIFY(heartTimer()->isActive());
-    QVERIFY(!m_boxes->texts().contains("连接超时"));
+    QVERIFY(f->heartTimer()->isActive());
+    QVERIFY(!f->boxes().texts().contains("连接超时"));
 }
 
 void TestConnection::disconnectsAfterTheNotice()
 {
-    QVERIFY(connectAndSync());
-    const int synced = m_unit->frameCount();
+    QVERIFY(f->connectAndSync());
+    const int synced = f->unit().frameCount();
 
     QElapsedTimer clock;
     qint64 shownAfterMs = -1;
     QString titleWhileShown;
-    m_boxes->setOnShown([&](QMessageBox *) {
+    f->boxes().setOnShown([&](QMessageBox *) {
         shownAfterMs = clock.elapsed();
-        titleWhileShown = m_window->windowTitle();
+        titleWhileShown = f->window().windowTitle();
     });
     clock.start();
-    action("断开(&D)")->trigger();
-    QVERIFY(!heartTimer()->isActive());
-    QVERIFY(m_unit->waitForFrames(synced + 1));
-    QCOMPARE(m_unit->frame(synced).bytes, hex("BD A5 00 03 06 01 00 F8"));
+    f->action("断开(&D)")->trigger();
+    QVERIFY(!f->heartTimer()->isActive());
+    QVERIFY(f->unit().waitForFrames(synced + 1));
+    QCOMPARE(f->unit().frame(synced).bytes, hex("BD A5 00 03 06 01 00 F8"));
 
-    QTRY_COMPARE(m_boxes->texts().last(), QString("连接已断开！"));
-    QCOMPARE(m_boxes->seen().last().title, QString("提示"));
+    QTRY_COMPARE(f->boxes().texts().last(), QString("连接已断开！"));
+    QCOMPARE(f->boxes().seen().last().title, QString("提示"));
     QVERIFY2(shownAfterMs >= 495, qPrintable(QString::number(shownAfterMs)));
     QCOMPARE(titleWhileShown, QString("Cantavox  V1.0.1(已连接)"));
-    QCOMPARE(m_window->windowTitle(), QString("Cantavox  V1.0.1(未连接)"));
+    QCOMPARE(f->window().windowTitle(), QString("Cantavox  V1.0.1(未连接)"));
     QVERIFY(AllData::device.type.isEmpty());
 
     // The unit acknowledged 06 01 00 long before; that did not reconnect.
     LinkHarness::flush();
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(framesFrom(*m_unit, synced), QList<QByteArray>{hex("BD A5 00 03 06 01 00 F8")});
+    QCOMPARE(ShellFixture::framesFrom(f->unit(), synced), QList<QByteArray>{hex("BD A5 00 03 06 01 00 F8")});
     QVERIFY(AllData::device.type.isEmpty());
 }
 
 void TestConnection::copiesChannelEqBlocks()
 {
-    QVERIFY(connectAndSync());
+    QVERIFY(f->connectAndSync());
     const QByteArray synced = AllData::packFullDump();
 
     // The unit's EQ sections change; an EQ reset of the subwoofer (3 bands)
@@ -368,17 +288,17 @@ void TestConnection::copiesChannelEqBlocks()
     const QByteArray unitDump = AllData::packFullDump();
     QByteArray restore = synced;
     AllData::unpackFullDump(restore);
-    m_unit->setDump(unitDump);
+    f->unit().setDump(unitDump);
 
-    const int before = m_unit->frameCount();
+    const int before = f->unit().frameCount();
     for (int module : {5, 3}) {
         MessageCtl reset;
         reset.module = qint16(module);
         reset.param = 16;
         reset.index = -1;
-        m_window->onMessageHandle(reset);
+        f->window().onMessageHandle(reset);
     }
-    QVERIFY(m_unit->waitForFrames(before + 2));
+    QVERIFY(f->unit().waitForFrames(before + 2));
     QTRY_COMPARE(AllData::packFullDump(), unitDump);
     for (int r : {2, 4, 5}) {
         const ChannelRecord &got = AllData::param.channel[r];
