@@ -36,10 +36,12 @@ void MessageBoxWatcher::poll()
         m_seen.append({box->windowTitle(), box->text()});
         if (m_onShown)
             m_onShown(box);
-        const QList<QAbstractButton *> buttons = box->buttons();
-        if (buttons.isEmpty())
-            box->reject();
+        QAbstractButton *button = box->button(m_answer);
+        if (!button && !box->buttons().isEmpty())
+            button = box->buttons().first();
+        if (button)
+            button->click();
         else
-            buttons.first()->click();
+            box->reject();
     }
 }

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class QMessageBox;
 class QTimer;
 
 // Finds the message boxes the program opens, records their title and text
-// and closes them with their first button, as an operator would. It polls
-// from a timer, so it also works inside the nested event loop of a modal box.
+// and closes them with the chosen button (the first when a box lacks it),
+// as an operator would. It polls from a timer, so it also works inside the
+// nested event loop of a modal box.
 class MessageBoxWatcher : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     };
 
     explicit MessageBoxWatcher(QObject *parent = nullptr);
+
+    void setAnswer(QMessageBox::StandardButton answer) { m_answer = answer; }
 
     // Called with each box before it is closed.
     void setOnShown(std::function<void(QMessageBox *)> onShown);
@@ -38,4 +41,5 @@ private:
     QTimer *m_timer = nullptr;
     QList<Seen> m_seen;
     std::function<void(QMessageBox *)> m_onShown;
+    QMessageBox::StandardButton m_answer = QMessageBox::Ok;
 };
