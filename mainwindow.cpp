@@ -15,16 +15,19 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QSaveFile>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
