@@ -1,13 +1,138 @@
 #include "Show/mainoutwindows.h"
 
+#include "share/alldata.h"
 #include "share/debugline.h"
+#include "ui_mainoutwindows.h"
+#include "widgets/switchbutton.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int MainOutModule = 8;
+constexpr int MainOutBands = 5;
+constexpr int MainLevelParam = 1;
+constexpr int LeftMuteParam = 2;
+constexpr int RightMuteParam = 3;
+constexpr int MusicSendParam = 5;
+constexpr int MicSendParam = 6;
+constexpr int EffectSendParam = 7;
+constexpr quint8 Muted = 127;
+constexpr quint8 Open = 0;
+
+} // namespace
 
 MainOutWindows::MainOutWindows(QWidget *parent)
-    : QWidget(parent)
+    : ChannelPage(parent)
+    , ui(new Ui_MainOutWindows)
 {
+    ui->setupUi(this);
+
+    ChannelLayout layout;
+    layout.module = MainOutModule;
+    layout.bands = MainOutBands;
+    layout.phaseOffText = QStringLiteral("0");
+    layout.phaseOnText = QStringLiteral("180");
+    layout.phaseLabel = ui->label_Switch;
+    setupChannel(layout);
+
+    ui->widget_Switch_LeftMute->setText(QStringLiteral("OFF"), QStringLiteral("NO"));
+    ui->widget_Switch_RightMute->setText(QStringLiteral("OFF"), QStringLiteral("NO"));
+    connect(ui->widget_Switch_LeftMute, &SwitchButton::checkedChanged, this, &MainOutWindows::CheckedLeftMute_slot);
+    connect(ui->widget_Switch_RightMute, &SwitchButton::checkedChanged, this,
+            &MainOutWindows::CheckedRightMute_slot);
+
+    ui->widget_6->hide();
+    ui->widget_10->hide();
+    ui->widget_11->hide();
 }
 
-void MainOutWindows::updateFromData()
+MainOutWindows::~MainOutWindows()
 {
-    DEBUG_LINE << "MainOutWindows::updateFromData";
+    releaseFocus();
+    delete ui;
+}
+
+void MainOutWindows::refreshOwnRows()
+{
+    refreshPhaseSwitch();
+    const ChannelRecord &rec = record();
+    ui->widget_Switch_LeftMute->ChangeBug();
+    ui->widget_Switch_LeftMute->setChecked(rec.leftMute != 0);
+    ui->widget_Switch_RightMute->ChangeBug();
+    ui->widget_Switch_RightMute->setChecked(rec.rightMute != 0);
+    showLevel(ui->lineEdit_Main, ui->horizontalSlider_Main, rec.mainVolume);
+    showLevel(ui->lineEdit_MusVol, ui->horizontalSlider_MusVol, rec.mainSend[0]);
+    showLevel(ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, rec.mainSend[1]);
+    showLevel(ui->lineEdit_EffVol, ui->horizontalSlider_EffVol, rec.mainSend[2]);
+}
+
+void MainOutWindows::setText()
+{
+    setChannelTexts();
+    auto translate = [](const char *text) { return QCoreApplication::translate("QLabel", text); };
+    ui->label_Main->setText(translate("主输出音量："));
+    ui->label_MusVol->setText(translate("音乐派送音量"));
+    ui->label_MicVol->setText(translate("麦克风派送音量："));
+    ui->label_EffVol->setText(translate("效果派送音量："));
+    ui->label_Switch_LeftMute->setText(translate("左静音"));
+    ui->label_Switch_RightMute->setText(translate("右静音"));
+}
+
+// The mute handlers store and announce whatever state arrives.
+void MainOutWindows::CheckedLeftMute_slot(bool state)
+{
+    if (!handlersEnabled)
+        return;
+    record().leftMute = state ? Muted : Open;
+    emitDataChange(MainOutModule, LeftMuteParam, -1);
+}
+
+void MainOutWindows::CheckedRightMute_slot(bool state)
+{
+    if (!handlersEnabled)
+        return;
+    DEBUG_LINE << "测试数据" << state;
+    record().rightMute = state ? Muted : Open;
+    emitDataChange(MainOutModule, RightMuteParam, -1);
+}
+
+void MainOutWindows::on_horizontalSlider_Main_valueChanged(int value)
+{
+    levelSliderMoved(ui->lineEdit_Main, record().mainVolume, value, MainLevelParam);
+}
+
+void MainOutWindows::on_lineEdit_Main_editingFinished()
+{
+    levelEdited(ui->lineEdit_Main, ui->horizontalSlider_Main, record().mainVolume, MainLevelParam);
+}
+
+void MainOutWindows::on_horizontalSlider_MusVol_valueChanged(int value)
+{
+    levelSliderMoved(ui->lineEdit_MusVol, record().mainSend[0], value, MusicSendParam);
+}
+
+void MainOutWindows::on_lineEdit_MusVol_editingFinished()
+{
+    levelEdited(ui->lineEdit_MusVol, ui->horizontalSlider_MusVol, record().mainSend[0], MusicSendParam);
+}
+
+void MainOutWindows::on_horizontalSlider_MicVol_valueChanged(int value)
+{
+    levelSliderMoved(ui->lineEdit_MicVol, record().mainSend[1], value, MicSendParam);
+}
+
+void MainOutWindows::on_lineEdit_MicVol_editingFinished()
+{
+    levelEdited(ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, record().mainSend[1], MicSendParam);
+}
+
+void MainOutWindows::on_horizontalSlider_EffVol_valueChanged(int value)
+{
+    levelSliderMoved(ui->lineEdit_EffVol, record().mainSend[2], value, EffectSendParam);
+}
+
+void MainOutWindows::on_lineEdit_EffVol_editingFinished()
+{
+    levelEdited(ui->lineEdit_EffVol, ui->horizontalSlider_EffVol, record().mainSend[2], EffectSendParam);
 }

@@ -1,20 +1,40 @@
 #pragma once
 
-#include "share/messagectl.h"
+#include "Show/channelpage.h"
 
-#include <QWidget>
+class Ui_MainOutWindows;
 
-// The main-out page of the home page's tabs, in its least form until the page
-// itself is built. GUI thread only.
-class MainOutWindows : public QWidget
+// The main output page (module 8, tab 6 of the home page): five EQ bands with
+// their chart, the main output level and the music, microphone and effect
+// send levels into the main output. The phase and the left and right mute
+// switches follow the record but stay hidden. The shared channel machinery
+// does the band editing. GUI thread only.
+class MainOutWindows : public ChannelPage
 {
     Q_OBJECT
 
 public:
     explicit MainOutWindows(QWidget *parent);
+    ~MainOutWindows() override;
 
-    void updateFromData();
+public slots:
+    void CheckedLeftMute_slot(bool state);
+    void CheckedRightMute_slot(bool state);
 
-signals:
-    void sigDataChange(MessageCtl msg);
+protected:
+    void refreshOwnRows() override;
+
+private slots:
+    void setText() override;
+    void on_horizontalSlider_Main_valueChanged(int value);
+    void on_lineEdit_Main_editingFinished();
+    void on_horizontalSlider_MusVol_valueChanged(int value);
+    void on_lineEdit_MusVol_editingFinished();
+    void on_horizontalSlider_MicVol_valueChanged(int value);
+    void on_lineEdit_MicVol_editingFinished();
+    void on_horizontalSlider_EffVol_valueChanged(int value);
+    void on_lineEdit_EffVol_editingFinished();
+
+private:
+    Ui_MainOutWindows *ui;
 };

@@ -1,20 +1,34 @@
 #pragma once
 
-#include "share/messagectl.h"
+#include "Show/channelpage.h"
 
-#include <QWidget>
+class Ui_MusicWindows;
 
-// The music page of the home page's tabs, in its least form until the page
-// itself is built. GUI thread only.
-class MusicWindows : public QWidget
+// The music input page (module 1, tab 0 of the home page): seven EQ bands
+// with their chart, the high-pass and low-pass cuts, phase, EQ switch and
+// reset, and the music input source (the input gain is kept hidden). The
+// shared channel machinery does the editing; this class adds the form, the
+// input combos and the texts. GUI thread only.
+class MusicWindows : public ChannelPage
 {
     Q_OBJECT
 
 public:
     explicit MusicWindows(QWidget *parent);
+    ~MusicWindows() override;
 
-    void updateFromData();
+protected:
+    void refreshOwnRows() override;
 
-signals:
-    void sigDataChange(MessageCtl msg);
+private slots:
+    void setText() override;
+    void on_comboBox_MusInput_currentIndexChanged(int index);
+    void on_comboBox_MusInputGain_currentIndexChanged(int index);
+    void on_horizontalSlider_Lcut_valueChanged(int position);
+    void on_horizontalSlider_Hcut_valueChanged(int position);
+    void on_lineEdit_LCut_editingFinished();
+    void on_lineEdit_HCut_editingFinished();
+
+private:
+    Ui_MusicWindows *ui;
 };

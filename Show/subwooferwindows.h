@@ -1,20 +1,41 @@
 #pragma once
 
-#include "share/messagectl.h"
+#include "Show/channelpage.h"
 
-#include <QWidget>
+class Ui_SubwooferWindows;
 
-// The subwoofer page of the home page's tabs, in its least form until the page
-// itself is built. GUI thread only.
-class SubwooferWindows : public QWidget
+// The subwoofer output page (module 5, tab 4 of the home page): three EQ bands
+// with their chart, the low and high cuts (20..400 Hz, also dragged as the
+// chart's handles), the subwoofer level, the delay and the phase. The form's
+// microphone-level row is kept hidden. The shared channel machinery does the
+// band editing. GUI thread only.
+class SubwooferWindows : public ChannelPage
 {
     Q_OBJECT
 
 public:
     explicit SubwooferWindows(QWidget *parent);
+    ~SubwooferWindows() override;
 
-    void updateFromData();
+protected:
+    void refreshOwnRows() override;
 
-signals:
-    void sigDataChange(MessageCtl msg);
+private slots:
+    void setText() override;
+    void on_horizontalSlider_SubVol_valueChanged(int value);
+    void on_lineEdit_SubVol_editingFinished();
+    void on_horizontalSlider_MicVol_valueChanged(int value);
+    void on_lineEdit_MicVol_editingFinished();
+    void on_horizontalSlider_Lcut_valueChanged(int value);
+    void on_lineEdit_Lcut_editingFinished();
+    void on_horizontalSlider_Hcut_valueChanged(int value);
+    void on_lineEdit_Hcut_editingFinished();
+    void on_horizontalSlider_Delay_valueChanged(int value);
+    void on_lineEdit_Delay_editingFinished();
+
+private:
+    void setDelayText(int delay);
+    void delayChanged(int delay);
+
+    Ui_SubwooferWindows *ui;
 };

@@ -1,6 +1,446 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>音乐</source>
+        <translation>MUSIC</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>MIC</translation>
+    </message>
+    <message>
+        <source>效果</source>
+        <translation>EFF</translation>
+    </message>
+    <message>
+        <source>中置</source>
+        <translation>CEN</translation>
+    </message>
+    <message>
+        <source>超低</source>
+        <translation>SUB</translation>
+    </message>
+    <message>
+        <source>环绕</source>
+        <translation>SUR</translation>
+    </message>
+    <message>
+        <source>主输出</source>
+        <translation>MAIN</translation>
+    </message>
+    <message>
+        <source>音量管理</source>
+        <translation>Manage Vol</translation>
+    </message>
+    <message>
+        <source>音乐最大音量:</source>
+        <translation>Mus Max Vol:</translation>
+    </message>
+    <message>
+        <source>话筒最大音量:</source>
+        <translation>Mic Max Vol:</translation>
+    </message>
+    <message>
+        <source>效果最大音量:</source>
+        <translation>Eff Max Vol:</translation>
+    </message>
+    <message>
+        <source>音乐开机音量:</source>
+        <translation>Mus Init Vol:</translation>
+    </message>
+    <message>
+        <source>话筒开机音量:</source>
+        <translation>Mic Init Vol:</translation>
+    </message>
+    <message>
+        <source>效果开机音量:</source>
+        <translation>Eff Init Vol:</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Restore Factory</translation>
+    </message>
+    <message>
+        <source>版本：</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>型号：</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>音乐输入口：</source>
+        <translation>Music Input:</translation>
+    </message>
+    <message>
+        <source>音乐输入增益：</source>
+        <translation>Music Input Gain:</translation>
+    </message>
+    <message>
+        <source>音乐高通</source>
+        <translation>Music HP</translation>
+    </message>
+    <message>
+        <source>音乐低通</source>
+        <translation>Music LP</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>EQ-复位</source>
+        <translation>EQ-Reset</translation>
+    </message>
+    <message>
+        <source>EQ-直通</source>
+        <translation>EQ-BYPASS</translation>
+    </message>
+    <message>
+        <source>音乐输入</source>
+        <translation>Music Input</translation>
+    </message>
+    <message>
+        <source>超低低切：</source>
+        <translation>Sub HP:</translation>
+    </message>
+    <message>
+        <source>超低高切：</source>
+        <translation>Sub LP:</translation>
+    </message>
+    <message>
+        <source>超低音量：</source>
+        <translation>Sub Vol:</translation>
+    </message>
+    <message>
+        <source>麦克风音量：</source>
+        <translation>MicVol:</translation>
+    </message>
+    <message>
+        <source>延时：</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>主输出音量：</source>
+        <translation>Main Vol:</translation>
+    </message>
+    <message>
+        <source>音乐派送音量</source>
+        <translation>To Mus Vol:</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量：</source>
+        <translation>To Mic Vol:</translation>
+    </message>
+    <message>
+        <source>效果派送音量：</source>
+        <translation>To Eff Vol:</translation>
+    </message>
+    <message>
+        <source>左静音</source>
+        <translation>Left Mute</translation>
+    </message>
+    <message>
+        <source>右静音</source>
+        <translation>Right Mute</translation>
+    </message>
+    <message>
+        <source>中置音量：</source>
+        <translation>Cen Vol:</translation>
+    </message>
+    <message>
+        <source>派送到音乐音量：</source>
+        <translation>To Mus Vol:</translation>
+    </message>
+    <message>
+        <source>派送到麦克风音量：</source>
+        <translation>To Mic Vol:</translation>
+    </message>
+    <message>
+        <source>派送到效果音量：</source>
+        <translation>To Eff Vol:</translation>
+    </message>
+    <message>
+        <source>环绕音量：</source>
+        <translation>Sur Vol:</translation>
+    </message>
+    <message>
+        <source>音乐派送音量：</source>
+        <translation>To Mus Vol:</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量</source>
+        <translation>To Mic Vol:</translation>
+    </message>
+</context>
+<context>
+    <name>HomeWindow</name>
+    <message>
+        <source>音乐</source>
+        <translation>MUSIC</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>MIC</translation>
+    </message>
+    <message>
+        <source>效果</source>
+        <translation>EFF</translation>
+    </message>
+    <message>
+        <source>中置</source>
+        <translation>CEN</translation>
+    </message>
+    <message>
+        <source>超低</source>
+        <translation>SUB</translation>
+    </message>
+    <message>
+        <source>环绕</source>
+        <translation>SUR</translation>
+    </message>
+    <message>
+        <source>主输出</source>
+        <translation>MAIN</translation>
+    </message>
+</context>
+<context>
+    <name>SystemWindows</name>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Restore Factory</translation>
+    </message>
+    <message>
+        <source>音量管理</source>
+        <translation>Manage Vol</translation>
+    </message>
+    <message>
+        <source>音乐最大音量:</source>
+        <translation>Mus Max Vol:</translation>
+    </message>
+    <message>
+        <source>话筒最大音量:</source>
+        <translation>Mic Max Vol:</translation>
+    </message>
+    <message>
+        <source>效果最大音量:</source>
+        <translation>Eff Max Vol:</translation>
+    </message>
+    <message>
+        <source>音乐开机音量:</source>
+        <translation>Mus Init Vol:</translation>
+    </message>
+    <message>
+        <source>话筒开机音量:</source>
+        <translation>Mic Init Vol:</translation>
+    </message>
+    <message>
+        <source>效果开机音量:</source>
+        <translation>Eff Init Vol:</translation>
+    </message>
+</context>
+<context>
+    <name>MusicWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>音乐输入</source>
+        <translation>Music Input</translation>
+    </message>
+    <message>
+        <source>音乐输入口：</source>
+        <translation>Music Input:</translation>
+    </message>
+    <message>
+        <source>音乐输入增益：</source>
+        <translation>Music Input Gain:</translation>
+    </message>
+    <message>
+        <source>音乐高通</source>
+        <translation>Music HP</translation>
+    </message>
+    <message>
+        <source>Loudne</source>
+        <translation>Loudne</translation>
+    </message>
+    <message>
+        <source>音乐低通</source>
+        <translation>Music Lp</translation>
+    </message>
+</context>
+<context>
+    <name>SubwooferWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>超低音量：</source>
+        <translation>Sub Vol:</translation>
+    </message>
+    <message>
+        <source>麦克风音量：</source>
+        <translation>MicVol:</translation>
+    </message>
+    <message>
+        <source>延时：</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>Phase</translation>
+    </message>
+</context>
+<context>
+    <name>MainOutWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>音乐派送音量</source>
+        <translation>To Mus Vol:</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量</source>
+        <translation>To Mic Vol:</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>左静音</source>
+        <translation>Left Mute</translation>
+    </message>
+    <message>
+        <source>右静音</source>
+        <translation>Right Mute</translation>
+    </message>
+</context>
+<context>
+    <name>CenterWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>音乐音量：</source>
+        <translation>MusicVol:</translation>
+    </message>
+    <message>
+        <source>麦克风音量：</source>
+        <translation>MicVol:</translation>
+    </message>
+    <message>
+        <source>效果音量：</source>
+        <translation>EFFVol:</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量</source>
+        <translation>To Mic Vol:</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>Phase</translation>
+    </message>
+</context>
     <!-- main window: menus, title and connection messages -->
     <context>
         <name>MainWindow</name>
@@ -169,154 +609,6 @@
             <translation>Restore Factory Setting ?</translation>
         </message>
     </context>
-<!-- home page and volume-settings page: run-time texts -->
-<context>
-    <name>QLabel</name>
-    <message>
-        <source>音乐</source>
-        <translation>MUSIC</translation>
-    </message>
-    <message>
-        <source>麦克风</source>
-        <translation>MIC</translation>
-    </message>
-    <message>
-        <source>效果</source>
-        <translation>EFF</translation>
-    </message>
-    <message>
-        <source>中置</source>
-        <translation>CEN</translation>
-    </message>
-    <message>
-        <source>超低</source>
-        <translation>SUB</translation>
-    </message>
-    <message>
-        <source>环绕</source>
-        <translation>SUR</translation>
-    </message>
-    <message>
-        <source>主输出</source>
-        <translation>MAIN</translation>
-    </message>
-    <message>
-        <source>音量管理</source>
-        <translation>Manage Vol</translation>
-    </message>
-    <message>
-        <source>音乐最大音量:</source>
-        <translation>Mus Max Vol:</translation>
-    </message>
-    <message>
-        <source>话筒最大音量:</source>
-        <translation>Mic Max Vol:</translation>
-    </message>
-    <message>
-        <source>效果最大音量:</source>
-        <translation>Eff Max Vol:</translation>
-    </message>
-    <message>
-        <source>音乐开机音量:</source>
-        <translation>Mus Init Vol:</translation>
-    </message>
-    <message>
-        <source>话筒开机音量:</source>
-        <translation>Mic Init Vol:</translation>
-    </message>
-    <message>
-        <source>效果开机音量:</source>
-        <translation>Eff Init Vol:</translation>
-    </message>
-    <message>
-        <source>设置</source>
-        <translation>Setting</translation>
-    </message>
-    <message>
-        <source>恢复出厂设置</source>
-        <translation>Restore Factory</translation>
-    </message>
-    <message>
-        <source>版本：</source>
-        <translation>Version:</translation>
-    </message>
-    <message>
-        <source>型号：</source>
-        <translation>Model:</translation>
-    </message>
-    <message>
-        <source>日期：</source>
-        <translation>Date:</translation>
-    </message>
-</context>
-<!-- home page form -->
-<context>
-    <name>HomeWindow</name>
-    <message>
-        <source>音乐</source>
-        <translation>MUSIC</translation>
-    </message>
-    <message>
-        <source>麦克风</source>
-        <translation>MIC</translation>
-    </message>
-    <message>
-        <source>效果</source>
-        <translation>EFF</translation>
-    </message>
-    <message>
-        <source>中置</source>
-        <translation>CEN</translation>
-    </message>
-    <message>
-        <source>超低</source>
-        <translation>SUB</translation>
-    </message>
-    <message>
-        <source>环绕</source>
-        <translation>SUR</translation>
-    </message>
-    <message>
-        <source>主输出</source>
-        <translation>MAIN</translation>
-    </message>
-</context>
-<!-- volume-settings page form -->
-<context>
-    <name>SystemWindows</name>
-    <message>
-        <source>恢复出厂设置</source>
-        <translation>Restore Factory</translation>
-    </message>
-    <message>
-        <source>音量管理</source>
-        <translation>Manage Vol</translation>
-    </message>
-    <message>
-        <source>音乐最大音量:</source>
-        <translation>Mus Max Vol:</translation>
-    </message>
-    <message>
-        <source>话筒最大音量:</source>
-        <translation>Mic Max Vol:</translation>
-    </message>
-    <message>
-        <source>效果最大音量:</source>
-        <translation>Eff Max Vol:</translation>
-    </message>
-    <message>
-        <source>音乐开机音量:</source>
-        <translation>Mus Init Vol:</translation>
-    </message>
-    <message>
-        <source>话筒开机音量:</source>
-        <translation>Mic Init Vol:</translation>
-    </message>
-    <message>
-        <source>效果开机音量:</source>
-        <translation>Eff Init Vol:</translation>
-    </message>
-</context>
     <!-- run-time page texts whose Chinese catalogue text differs from the source -->
     <context>
         <name>QLabel</name>
@@ -335,22 +627,6 @@
         <message>
             <source>麦克风高通</source>
             <translation>Mic HP:</translation>
-        </message>
-        <message>
-            <source>麦克风派送音量</source>
-            <translation>To Mic Vol:</translation>
-        </message>
-        <message>
-            <source>音乐派送音量</source>
-            <translation>To Mus Vol:</translation>
-        </message>
-        <message>
-            <source>超低低切：</source>
-            <translation>Sub HP:</translation>
-        </message>
-        <message>
-            <source>超低高切：</source>
-            <translation>Sub LP:</translation>
         </message>
         <message>
             <source>MIC FBX 模式：</source>

@@ -322,7 +322,7 @@ bool AllData::setAnalysisFuncData(QByteArray reply, QByteArray &buffer, QByteArr
         const int len = quint8(frame[2]) * 256 + quint8(frame[3]);
         if (frame[5] == EqBlockTag)
             qDebug() << "解析数据1" << len << frame.size() - 4;
-        if (frame.size() - 4 < len)
+        if (frame.size() - 4 < len + 1) // the payload and its checksum byte
             return false;
         packet = frame.mid(4, len + 1);
         buffer.remove(0, len + 5);

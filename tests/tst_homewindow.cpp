@@ -251,9 +251,11 @@ void TestHomeWindow::refreshReloadsOnlyCurrentPage()
     auto *tabs = m_home->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     tabs->setCurrentIndex(4);
     {
+        AllData::param.channel[4].volume = 33;
         DebugCapture capture;
         m_home->updateFromData();
-        QCOMPARE(DebugCapture::refreshedPages(), QStringList {QStringLiteral("SubwooferWindows")});
+        QCOMPARE(m_home->findChild<QLineEdit *>(QStringLiteral("lineEdit_SubVol"))->text(), QStringLiteral("33"));
+        QCOMPARE(DebugCapture::refreshedPages(), QStringList());
     }
     DebugCapture capture;
     tabs->setCurrentIndex(1);
@@ -264,30 +266,42 @@ void TestHomeWindow::choosingTabRefreshesItsPage_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("page");
+    // A built page is recognised by its level field showing the image (33).
+    QTest::addColumn<QString>("levelField");
 
-    QTest::newRow("microphone") << 1 << "MicroPhoneWindows";
-    QTest::newRow("effect") << 2 << "EffectWindows";
-    QTest::newRow("centre") << 3 << "CenterWindows";
-    QTest::newRow("subwoofer") << 4 << "SubwooferWindows";
-    QTest::newRow("surround") << 5 << "SurroundWindows";
-    QTest::newRow("main out") << 6 << "MainOutWindows";
+    QTest::newRow("microphone") << 1 << "MicroPhoneWindows" << "";
+    QTest::newRow("effect") << 2 << "EffectWindows" << "";
+    QTest::newRow("centre") << 3 << "CenterWindows" << "";
+    QTest::newRow("subwoofer") << 4 << "SubwooferWindows" << "lineEdit_SubVol";
+    QTest::newRow("surround") << 5 << "SurroundWindows" << "";
+    QTest::newRow("main out") << 6 << "MainOutWindows" << "lineEdit_Main";
 }
 
 void TestHomeWindow::choosingTabRefreshesItsPage()
 {
     QFETCH(int, tab);
     QFETCH(QString, page);
+    QFETCH(QString, levelField);
     auto *tabs = m_home->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     QCOMPARE(tabs->currentIndex(), 0);
     m_home->updateFromData();
     QSignalSpy notices(m_home, &HomeWindow::sigDataChange);
     AllData::param.channel[0].volume = 44;
+    AllData::param.channel[4].volume = 33;
+    AllData::param.channel[7].mainVolume = 33;
 
     DebugCapture capture;
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
 
     QCOMPARE(tabs->currentIndex(), tab);
-    QCOMPARE(DebugCapture::refreshedPages(), QStringList {page});
+    if (levelField.isEmpty()) {
+        QCOMPARE(DebugCapture::refreshedPages(), QStringList {page});
+    } else {
+        QWidget *shown = tabs->widget(tab)->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(shown->metaObject()->className(), qPrintable(page));
+        QCOMPARE(shown->findChild<QLineEdit *>(levelField)->text(), QStringLiteral("33"));
+        QCOMPARE(DebugCapture::refreshedPages(), QStringList());
+    }
     QCOMPARE(notices.count(), 0);
     // Choosing a tab leaves the rows as they were.
     QCOMPARE(field(0)->text(), QStringLiteral("0"));

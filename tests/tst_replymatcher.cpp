@@ -66,8 +66,10 @@ void TestReplyMatcher::cutsReplyOutOfBuffer_data()
     QTest::newRow("long reply incomplete") << allReply << hex("01 02 03 04 05 06 07") + all.left(104) << false
                                            << QByteArray() << all.left(104);
     QTest::newRow("long reply complete") << allReply << all + hex("BD A5") << true << all.mid(4, 279) << hex("BD A5");
-    QTest::newRow("length beyond arrival") << allReply << all.left(282) << true << all.mid(4, 278) << QByteArray();
-    QTest::newRow("length field one short") << allReply << all.left(281) << false << QByteArray() << all.left(281);
+    // A long reply is taken only with its checksum byte, so the packet always
+    // ends with it and no stray byte is left behind.
+    QTest::newRow("checksum not yet arrived") << allReply << all.left(282) << false << QByteArray() << all.left(282);
+    QTest::newRow("length beyond arrival") << allReply << all.left(200) << false << QByteArray() << all.left(200);
 
     const QByteArray eq = musicEqBlockFrame();
     QTest::newRow("EQ block") << hex("BD A5 00 25 01 10") << eq << true << eq.mid(4, 38) << QByteArray();

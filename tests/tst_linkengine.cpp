@@ -1,0 +1,261 @@
+#include "link/communicationexecute.h"
+#include "share/alldata.h"
+#include "support/linkharness.h"
+#include "support/simulatedunit.h"
+#include "support/testsupport.h"
+
+#include <QSerialPort>
+#include <QtTest>
+
+// The link engine with the send queue, wired as the program wires them,
+// talking to the simulated unit over a pseudo-terminal at 115200 baud.
+class LinkEngineTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void dropsQueueAfterTenUnansweredWrites();
+    void replyStopsRewritesAndNextGoesOutAtOnce();
+    void matchesFragmentedOrNoisyReplies_data();
+    void matchesFragmentedOrNoisyReplies();
+    void keepsBuffersOfSourcesApart();
+    void passesChunksRawWithoutMatcher();
+    void reportsFailedOpenThenInitError();
+    void reusesOneTransportOnSecondInit();
+    void reportsVanishedUnitOnceAndStaysResponsive();
+    void closeEndsWritesWithoutTimeout();
+
+private:
+    void send(int module, int param, int index) { link->send(unit->portName(), module, param, index); }
+    QByteArray fullDumpPacket(quint8 command) const;
+    QByteArray rawBytes() const;
+
+    SimulatedUnit *unit = nullptr;
+    LinkHarness *link = nullptr;
+};
+
+void LinkEngineTest::init()
+{
+    unit = new SimulatedUnit;
+    QVERIFY(unit->isOpen());
+    QByteArray dump(SimulatedUnit::DumpSize, '\0');
+    for (int i = 0; i < dump.size(); ++i)
+        dump[i] = char(i);
+    unit->setDump(dump);
+    link = new LinkHarness;
+    LinkHarness::installMatcher();
+    link->open(unit->portName());
+    QTRY_COMPARE(link->statuses.size(), 1);
+    QCOMPARE(link->statuses.at(0).text, QString("INIT_DONE"));
+    link->statuses.clear();
+}
+
+void LinkEngineTest::cleanup()
+{
+    delete link;
+    delete unit;
+    QCOMPARE(LinkHarness::queuedCount(), 0);
+}
+
+QByteArray LinkEngineTest::fullDumpPacket(quint8 command) const
+{
+    QByteArray payload = TestSupport::hex("06") + char(command) + unit->dump();
+    quint8 sum = 0;
+    for (char b : payload)
+        sum = quint8(sum + quint8(b));
+    return payload + char(~sum);
+}
+
+// Everything the link handed on, chunk after chunk.
+QByteArray LinkEngineTest::rawBytes() const
+{
+    QByteArray bytes;
+    for (const LinkHarness::Packet &packet : link->packets)
+        bytes.append(packet.data);
+    return bytes;
+}
+
+void LinkEngineTest::dropsQueueAfterTenUnansweredWrites()
+{
+    unit->setSilent(true);
+    send(1, 1, -1);
+    send(2, 1, -1);
+    QVERIFY(unit->waitForFrames(10, 7000));
+    QTRY_COMPARE_WITH_TIMEOUT(link->timeouts, 1, 2000);
+    const qint64 timedOutAt = SimulatedUnit::clockNs();
+    QCOMPARE(LinkHarness::queuedCount(), 0);
+
+    const QList<SimulatedUnit::Frame> frames = unit->frames();
+    QCOMPARE(frames.size(), 10);
+    const QByteArray first = AllData::buildSendPack(1, 1, -1).frame;
+    for (int i = 0; i < frames.size(); ++i) {
+        QCOMPARE(frames.at(i).bytes, first);
+        if (i > 0) {
+            const qint64 gapMs = (frames.at(i).timeNs - frames.at(i - 1).timeNs) / 1000000;
+            QVERIFY2(gapMs >= 450 && gapMs < 1500, qPrintable(QString::number(gapMs)));
+        }
+    }
+    QVERIFY((timedOutAt - frames.last().timeNs) / 1000000 >= 450);
+    QTest::qWait(600);
+    QCOMPARE(unit->frameCount(), 10);
+    QCOMPARE(link->timeouts, 1);
+}
+
+void LinkEngineTest::replyStopsRewritesAndNextGoesOutAtOnce()
+{
+    unit->setAnswerFromWrite(3);
+    send(1, 1, -1);
+    send(2, 1, -1);
+    QVERIFY(unit->waitForFrames(4, 3000));
+    const QByteArray first = AllData::buildSendPack(1, 1, -1).frame;
+    const QByteArray second = AllData::buildSendPack(2, 1, -1).frame;
+    QCOMPARE(unit->frame(2).bytes, first);
+    QCOMPARE(unit->frame(3).bytes, second);
+    QCOMPARE(unit->replies().size(), 1);
+    const qint64 waitedMs = (unit->frame(3).timeNs - unit->replies().at(0).timeNs) / 1000000;
+    QVERIFY2(waitedMs < 250, qPrintable(QString::number(waitedMs)));
+    QTRY_COMPARE(link->packets.size(), 1);
+    QCOMPARE(link->packets.at(0).data, TestSupport::hex("01 01 FD"));
+
+    unit->setAnswerFromWrite(1);
+    QVERIFY(unit->waitForFrames(5, 3000));
+    QTest::qWait(600);
+    int firstCount = 0;
+    for (const SimulatedUnit::Frame &frame : unit->frames())
+        firstCount += frame.bytes == first;
+    QCOMPARE(firstCount, 3);
+    QCOMPARE(unit->frameCount(), 5);
+    QCOMPARE(link->timeouts, 0);
+}
+
+void LinkEngineTest::matchesFragmentedOrNoisyReplies_data()
+{
+    QTest::addColumn<int>("param");
+    QTest::addColumn<int>("fragments");
+    QTest::addColumn<QByteArray>("noise");
+
+    QTest::newRow("all data in two chunks") << 2 << 2 << QByteArray();
+    QTest::newRow("acknowledgement in three chunks") << 7 << 3 << QByteArray();
+    QTest::newRow("noise before acknowledgement") << 7 << 1 << TestSupport::hex("00 11 BD A5 22");
+    QTest::newRow("noise before all data, in two chunks") << 2 << 2 << TestSupport::hex("BD A5 01 16 06");
+}
+
+void LinkEngineTest::matchesFragmentedOrNoisyReplies()
+{
+    QFETCH(int, param);
+    QFETCH(int, fragments);
+    QFETCH(QByteArray, noise);
+    unit->setFragments(fragments, 80);
+    unit->setNoise(noise);
+    AllData::param.lockFlag = 1;
+    send(6, param, -1);
+    QTRY_COMPARE(link->packets.size(), 1);
+    const QByteArray expected = param == 2 ? fullDumpPacket(2) : TestSupport::hex("06 07 F2");
+    QCOMPARE(link->packets.at(0).data.toHex(' '), expected.toHex(' '));
+    QCOMPARE(link->packets.at(0).source.address, unit->portName());
+    QCOMPARE(unit->frameCount(), 1);
+}
+
+void LinkEngineTest::keepsBuffersOfSourcesApart()
+{
+    unit->setSilent(true);
+    send(6, 2, -1);
+    QVERIFY(unit->waitForFrames(1));
+    const QByteArray packet = fullDumpPacket(2);
+    const QByteArray reply = TestSupport::hex("BD A5 01 16") + packet;
+    const CommunicationType first{"SERIAL_PORT", "TEST-FIRST"};
+    const CommunicationType second{"SERIAL_PORT", "TEST-SECOND"};
+    CommunicationExecute *engine = CommunicationExecute::instance();
+    auto feed = [engine](const CommunicationType &source, const QByteArray &bytes) {
+        QMetaObject::invokeMethod(engine, "onReadData", Qt::BlockingQueuedConnection,
+                                  Q_ARG(CommunicationType, source), Q_ARG(QByteArray, bytes));
+    };
+    feed(first, reply.left(104));
+    feed(second, reply.mid(104));
+    feed(second, reply.left(50));
+    QTest::qWait(50);
+    QVERIFY(link->packets.isEmpty());
+    feed(first, reply.mid(104));
+    QTRY_COMPARE(link->packets.size(), 1);
+    QCOMPARE(link->packets.at(0).source.address, first.address);
+    QCOMPARE(link->packets.at(0).data, packet);
+}
+
+void LinkEngineTest::passesChunksRawWithoutMatcher()
+{
+    LinkHarness::removeMatcher();
+    send(250, -1, -1);
+    // Never matched, the heartbeat is written again and echoed again; each
+    // chunk goes on as it came, nothing is kept for the next one.
+    const QByteArray echo = TestSupport::hex("BD A5 00 01 FA 05");
+    QTRY_COMPARE_WITH_TIMEOUT(rawBytes().toHex(' '), (echo + echo).toHex(' '), 3000);
+    LinkHarness::installMatcher();
+    QVERIFY(link->packets.size() >= 2);
+}
+
+void LinkEngineTest::reportsFailedOpenThenInitError()
+{
+    const QString missing = "/dev/velmora-no-such-port";
+    link->open(missing);
+    QTRY_COMPARE(link->statuses.size(), 2);
+    QCOMPARE(link->statuses.at(0).text, "ERROR:" + QString::number(QSerialPort::DeviceNotFoundError));
+    QCOMPARE(link->statuses.at(1).text, QString("INIT_ERROR"));
+    for (const LinkHarness::Status &status : link->statuses) {
+        QCOMPARE(status.source.type, QString("SERIAL_PORT"));
+        QCOMPARE(status.source.address, missing);
+    }
+}
+
+void LinkEngineTest::reusesOneTransportOnSecondInit()
+{
+    link->open("/dev/velmora-no-such-port");
+    link->open(unit->portName());
+    QTRY_COMPARE(link->statuses.size(), 3);
+    QTest::qWait(50);
+    QCOMPARE(link->statuses.size(), 3);
+    QCOMPARE(link->statuses.at(2).text, QString("INIT_DONE"));
+
+    // One pair of connections: every chunk reaches the engine once.
+    LinkHarness::removeMatcher();
+    send(250, -1, -1);
+    const QByteArray echo = TestSupport::hex("BD A5 00 01 FA 05");
+    QTRY_COMPARE(rawBytes(), echo);
+    QTest::qWait(150);
+    LinkHarness::installMatcher();
+    QCOMPARE(rawBytes(), echo);
+}
+
+void LinkEngineTest::reportsVanishedUnitOnceAndStaysResponsive()
+{
+    send(250, -1, -1);
+    QTRY_COMPARE(link->packets.size(), 1);
+    QCOMPARE(link->packets.at(0).data, TestSupport::hex("FA 05"));
+
+    unit->vanish();
+    QTRY_COMPARE(link->statuses.size(), 1);
+    QTest::qWait(300);
+    QCOMPARE(link->statuses.size(), 1);
+    QVERIFY(link->statuses.at(0).text.startsWith("ERROR:"));
+    QCOMPARE(link->statuses.at(0).source.address, unit->portName());
+
+    link->open("/dev/velmora-no-such-port");
+    QTRY_COMPARE_WITH_TIMEOUT(link->statuses.size(), 3, 1000);
+    QCOMPARE(link->statuses.at(2).text, QString("INIT_ERROR"));
+}
+
+void LinkEngineTest::closeEndsWritesWithoutTimeout()
+{
+    unit->setSilent(true);
+    send(1, 1, -1);
+    send(2, 1, -1);
+    QVERIFY(unit->waitForFrames(1));
+    link->close();
+    QCOMPARE(LinkHarness::queuedCount(), 0);
+    QTest::qWait(1200);
+    QCOMPARE(unit->frameCount(), 1);
+    QCOMPARE(link->timeouts, 0);
+}
+
+QTEST_GUILESS_MAIN(LinkEngineTest)
+#include "tst_linkengine.moc"

@@ -1,0 +1,175 @@
+#include "share/alldata.h"
+#include "support/simulatedunit.h"
+#include "support/testsupport.h"
+
+#include <QSerialPort>
+#include <QtTest>
+
+// The simulated unit answers every request as the store's reply patterns
+// expect, so the end-to-end tests built on it exercise the real matcher.
+class SimulatedUnitTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void answersWithTheExpectedReply_data();
+    void answersWithTheExpectedReply();
+    void keepsModesAndDownloads();
+    void factoryResetRestoresFactoryDump();
+    void answersFromKthWriteOn();
+    void pacesRepliesAtLineSpeed();
+
+private:
+    // Writes the request's frame and matches what comes back against its reply pattern.
+    QByteArray exchange(int module, int param, int index);
+    QByteArray patternedDump() const;
+
+    SimulatedUnit *unit = nullptr;
+    QSerialPort *port = nullptr;
+};
+
+QByteArray SimulatedUnitTest::patternedDump() const
+{
+    QByteArray dump(SimulatedUnit::DumpSize, '\0');
+    for (int i = 0; i < dump.size(); ++i)
+        dump[i] = char(i * 7 + 3);
+    return dump;
+}
+
+void SimulatedUnitTest::init()
+{
+    unit = new SimulatedUnit;
+    QVERIFY(unit->isOpen());
+    unit->setDump(patternedDump());
+    port = new QSerialPort(unit->portName());
+    QVERIFY(port->open(QIODevice::ReadWrite));
+}
+
+void SimulatedUnitTest::cleanup()
+{
+    delete port;
+    delete unit;
+}
+
+QByteArray SimulatedUnitTest::exchange(int module, int param, int index)
+{
+    const SendPack pack = AllData::buildSendPack(module, param, index);
+    const int before = unit->frameCount();
+    port->write(pack.frame);
+    // The whole reply first: the line goes quiet once it is through.
+    QByteArray buffer;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000) {
+        if (port->waitForReadyRead(50))
+            buffer.append(port->readAll());
+        else if (!buffer.isEmpty())
+            break;
+    }
+    if (unit->frameCount() != before + 1 || unit->frame(before).bytes != pack.frame)
+        return "frame not received";
+    QByteArray packet;
+    if (!AllData::setAnalysisFuncData(pack.reply, buffer, packet) || !buffer.isEmpty())
+        return "no reply matched: " + buffer.toHex();
+    return packet;
+}
+
+void SimulatedUnitTest::answersWithTheExpectedReply_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("param");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QByteArray>("packet");
+
+    const QByteArray dump = patternedDump();
+    const quint8 dumpSum = [&dump] {
+        quint8 sum = 0;
+        for (char b : dump)
+            sum = quint8(sum + quint8(b));
+        return sum;
+    }();
+    QTest::newRow("heartbeat echo") << 250 << -1 << -1 << TestSupport::hex("FA 05");
+    QTest::newRow("handshake") << 6 << 1 << 127 << TestSupport::hex("06 01 F8");
+    QTest::newRow("music level") << 1 << 1 << -1 << TestSupport::hex("01 01 FD");
+    QTest::newRow("read all") << 6 << 2 << -1
+                              << TestSupport::hex("06 02") + dump + char(~quint8(8 + dumpSum));
+    const auto eqBlock = [&dump](int module, int offset, int bands) {
+        QByteArray payload;
+        payload.append(char(module));
+        payload.append(char(0x10));
+        payload.append(dump.mid(offset, 5 * bands));
+        quint8 sum = 0;
+        for (char b : payload)
+            sum = quint8(sum + quint8(b));
+        return payload + char(~sum);
+    };
+    QTest::newRow("music EQ reset") << 1 << 16 << -1 << eqBlock(1, 6, 7);
+    QTest::newRow("microphone EQ reset") << 2 << 16 << -1 << eqBlock(2, 47, 7);
+    QTest::newRow("effect EQ reset") << 3 << 16 << -1 << eqBlock(3, 114, 6);
+    QTest::newRow("centre EQ reset") << 4 << 16 << -1 << eqBlock(4, 147, 5);
+    QTest::newRow("subwoofer EQ reset") << 5 << 16 << -1 << eqBlock(5, 248, 3);
+    QTest::newRow("surround EQ reset") << 7 << 16 << -1 << eqBlock(7, 178, 5);
+    QTest::newRow("main out EQ reset") << 8 << 16 << -1 << eqBlock(8, 209, 5);
+}
+
+void SimulatedUnitTest::answersWithTheExpectedReply()
+{
+    QFETCH(int, module);
+    QFETCH(int, param);
+    QFETCH(int, index);
+    QFETCH(QByteArray, packet);
+    QCOMPARE(exchange(module, param, index).toHex(' '), packet.toHex(' '));
+}
+
+void SimulatedUnitTest::keepsModesAndDownloads()
+{
+    const QByteArray first = unit->dump();
+    QCOMPARE(exchange(6, 4, 3), TestSupport::hex("06 04 F5"));
+    QCOMPARE(unit->storedMode(3), first);
+
+    QByteArray file(SimulatedUnit::DumpSize, '\x11');
+    AllData::fileData = file;
+    QCOMPARE(exchange(6, 5, -1), TestSupport::hex("06 05 F4"));
+    QCOMPARE(unit->dump(), file);
+
+    AllData::param.currentMode = 3;
+    const QByteArray recalled = exchange(6, 3, -1);
+    QCOMPARE(recalled.mid(2, 275), first.left(275));
+    QCOMPARE(int(recalled.at(2 + 275)), 3);
+    QCOMPARE(unit->dump().left(275), first.left(275));
+
+    AllData::param.currentMode = 5;
+    QCOMPARE(exchange(6, 3, -1).mid(2, 275), first.left(275));
+}
+
+void SimulatedUnitTest::factoryResetRestoresFactoryDump()
+{
+    const QByteArray factory(SimulatedUnit::DumpSize, '\x22');
+    unit->setFactoryDump(factory);
+    QCOMPARE(exchange(6, 6, -1), TestSupport::hex("06 06 F3"));
+    QCOMPARE(unit->dump(), factory);
+}
+
+void SimulatedUnitTest::answersFromKthWriteOn()
+{
+    unit->setAnswerFromWrite(3);
+    const QByteArray frame = AllData::buildSendPack(250, -1, -1).frame;
+    for (int write = 1; write <= 4; ++write) {
+        port->write(frame);
+        QVERIFY(unit->waitForFrames(write));
+        QTest::qWait(20);
+        QCOMPARE(unit->replies().size(), qMax(0, write - 2));
+    }
+}
+
+void SimulatedUnitTest::pacesRepliesAtLineSpeed()
+{
+    port->write(AllData::buildSendPack(6, 2, -1).frame);
+    QTRY_COMPARE(unit->replies().size(), 1);
+    const qint64 took = unit->replies().at(0).timeNs - unit->frame(0).timeNs;
+    QVERIFY2(took >= 283 * SimulatedUnit::ByteNs, qPrintable(QString::number(took)));
+}
+
+QTEST_GUILESS_MAIN(SimulatedUnitTest)
+#include "tst_simulatedunit.moc"

@@ -1,0 +1,452 @@
+#include "Chart/chartview.h"
+#include "Show/subwooferwindows.h"
+#include "share/alldata.h"
+#include "support/testsupport.h"
+#include "widgets/dslider.h"
+#include "widgets/switchbutton.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <cmath>
+#include <memory>
+
+using TestSupport::notices;
+using TestSupport::typeInto;
+
+namespace {
+
+ChannelRecord &sub()
+{
+    return AllData::param.channel[4];
+}
+
+// Record 4 before each case: cuts 50..300 Hz, level 40, hidden microphone
+// level 30, no delay.
+void resetSubRecord()
+{
+    ChannelRecord &rec = sub();
+    rec = ChannelRecord();
+    rec.bandCount = 3;
+    const int freqs[3] = {1000, 2000, 5000};
+    for (int b = 0; b < 3; ++b) {
+        rec.gain[b] = 90;
+        rec.q[b] = 7;
+        rec.freq[b] = freqs[b];
+        rec.type[b] = 0;
+    }
+    rec.lowCut = 50;
+    rec.highCut = 300;
+    rec.volume = 40;
+    rec.subMicVolume = 30;
+    rec.delay = 0;
+}
+
+// The stored value a level-column field or slider edits.
+int storedFor(const QString &row)
+{
+    const ChannelRecord &rec = sub();
+    if (row == "SubVol")
+        return rec.volume;
+    if (row == "MicVol")
+        return rec.subMicVolume;
+    if (row == "Lcut")
+        return rec.lowCut;
+    if (row == "Hcut")
+        return rec.highCut;
+    return rec.delay;
+}
+
+QPoint chartPoint(const Chartview *chart, double hz, double db)
+{
+    return QPoint(int(std::lround(chart->freqToX(float(hz)))), int(std::lround(chart->gainToY(float(db)))));
+}
+
+void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+} // namespace
+
+class TestSubwooferWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typedRowStoresClampedValue_data();
+    void typedRowStoresClampedValue();
+    void slidRowStoresValue_data();
+    void slidRowStoresValue();
+    void cutHandleReportKeepsCutsInOrder_data();
+    void cutHandleReportKeepsCutsInOrder();
+    void draggingHighPassToEdgeDrawsNoFilter();
+    void bandEditsAnnounceTheirBand_data();
+    void bandEditsAnnounceTheirBand();
+    void phaseSwitchTogglesPhase();
+    void microphoneRowStaysHiddenButFollowsRecord();
+    void refreshShowsImageAndEmitsNothing();
+    void textsFollowLanguageChange_data();
+    void textsFollowLanguageChange();
+
+private:
+    template<typename T>
+    T *child(const QString &name)
+    {
+        T *w = page->findChild<T *>(name);
+        if (!w)
+            qFatal("no widget %s", qPrintable(name));
+        return w;
+    }
+
+    std::unique_ptr<SubwooferWindows> page;
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+void TestSubwooferWindows::init()
+{
+    Chartview::selectIndex = -1;
+    resetSubRecord();
+    page.reset(new SubwooferWindows(nullptr));
+    page->resize(714, 541);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->updateFromData();
+    spy.reset(new QSignalSpy(page.get(), &SubwooferWindows::sigDataChange));
+}
+
+void TestSubwooferWindows::cleanup()
+{
+    spy.reset();
+    page.reset();
+}
+
+void TestSubwooferWindows::typedRowStoresClampedValue_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("notice"); // empty: nothing announced
+
+    QTest::newRow("level above range") << "SubVol" << "90" << 80 << "80" << "5,1,-1";
+    QTest::newRow("level not an integer") << "SubVol" << "5a" << 0 << "0" << "5,1,-1";
+    QTest::newRow("level negative") << "SubVol" << "-3" << 0 << "0" << "5,1,-1";
+    QTest::newRow("level empty") << "SubVol" << "" << 0 << "0" << "5,1,-1";
+    QTest::newRow("level unchanged") << "SubVol" << "40" << 40 << "40" << "";
+    QTest::newRow("low cut") << "Lcut" << "120Hz" << 120 << "120Hz" << "5,5,-1";
+    QTest::newRow("low cut above high cut") << "Lcut" << "500" << 300 << "300Hz" << "5,5,-1";
+    QTest::newRow("low cut below range") << "Lcut" << "10" << 20 << "20Hz" << "5,5,-1";
+    QTest::newRow("low cut with decimal point") << "Lcut" << "150.5" << 20 << "20Hz" << "5,5,-1";
+    QTest::newRow("low cut unchanged") << "Lcut" << "50" << 50 << "50" << "";
+    QTest::newRow("high cut below low cut") << "Hcut" << "10" << 50 << "50Hz" << "5,6,-1";
+    QTest::newRow("high cut above range") << "Hcut" << "1000" << 400 << "400Hz" << "5,6,-1";
+    QTest::newRow("high cut unchanged") << "Hcut" << "300" << 300 << "300" << "";
+    QTest::newRow("delay in ms") << "Delay" << "5.5" << 55 << "5.5ms" << "5,8,-1";
+    QTest::newRow("delay below a millisecond") << "Delay" << "0.3" << 3 << "0.3ms" << "5,8,-1";
+    QTest::newRow("delay finer digits dropped") << "Delay" << "5.57" << 55 << "5.5ms" << "5,8,-1";
+    QTest::newRow("delay above range") << "Delay" << "12" << 100 << "10.0ms" << "5,8,-1";
+    QTest::newRow("delay huge") << "Delay" << "99999999999999999999" << 100 << "10.0ms" << "5,8,-1";
+    QTest::newRow("delay negative") << "Delay" << "-2" << 0 << "0.0ms" << "5,8,-1";
+    QTest::newRow("delay without digits") << "Delay" << "ms" << 0 << "0.0ms" << "5,8,-1";
+    QTest::newRow("delay unchanged is sent again") << "Delay" << "0" << 0 << "0.0ms" << "5,8,-1";
+}
+
+void TestSubwooferWindows::typedRowStoresClampedValue()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, notice);
+
+    QLineEdit *edit = child<QLineEdit>("lineEdit_" + row);
+    typeInto(edit, typed);
+
+    QCOMPARE(storedFor(row), stored);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(child<QSlider>("horizontalSlider_" + row)->value(), stored);
+    QCOMPARE(notices(*spy), notice.isEmpty() ? QStringList() : QStringList{notice});
+    QVERIFY(sub().lowCut <= sub().highCut);
+
+    const EQ_Data &chart = child<Chartview>("widget_EQ_View")->eqData();
+    QCOMPARE(chart.hpfFreq, float(sub().lowCut));
+    QCOMPARE(chart.lpfFreq, float(sub().highCut));
+    QCOMPARE(chart.hpfSlope, sub().lowCut == 20 ? 0 : 6);
+    QCOMPARE(chart.lpfSlope, 6);
+}
+
+void TestSubwooferWindows::slidRowStoresValue_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("moveTo");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("level") << "SubVol" << 37 << 37 << "37" << "5,1,-1";
+    QTest::newRow("delay") << "Delay" << 55 << 55 << "5.5ms" << "5,8,-1";
+    QTest::newRow("delay to end") << "Delay" << 100 << 100 << "10.0ms" << "5,8,-1";
+    QTest::newRow("low cut") << "Lcut" << 100 << 100 << "100Hz" << "5,5,-1";
+    QTest::newRow("low cut to start") << "Lcut" << 20 << 20 << "20Hz" << "5,5,-1";
+    QTest::newRow("low cut past high cut springs back") << "Lcut" << 350 << 300 << "300Hz" << "5,5,-1";
+    QTest::newRow("high cut past low cut springs back") << "Hcut" << 30 << 50 << "50Hz" << "5,6,-1";
+    QTest::newRow("high cut to end") << "Hcut" << 400 << 400 << "400Hz" << "5,6,-1";
+}
+
+void TestSubwooferWindows::slidRowStoresValue()
+{
+    QFETCH(QString, row);
+    QFETCH(int, moveTo);
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, notice);
+
+    QSlider *slider = child<QSlider>("horizontalSlider_" + row);
+    slider->setValue(moveTo);
+
+    QCOMPARE(storedFor(row), stored);
+    QCOMPARE(slider->value(), stored);
+    QCOMPARE(child<QLineEdit>("lineEdit_" + row)->text(), shown);
+    QCOMPARE(notices(*spy), QStringList{notice});
+
+    const EQ_Data &chart = child<Chartview>("widget_EQ_View")->eqData();
+    QCOMPARE(chart.hpfFreq, float(sub().lowCut));
+    QCOMPARE(chart.lpfFreq, float(sub().highCut));
+    QCOMPARE(chart.hpfSlope, sub().lowCut == 20 ? 0 : 6);
+    QCOMPARE(chart.lpfSlope, 6);
+}
+
+void TestSubwooferWindows::cutHandleReportKeepsCutsInOrder_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("freq");
+    QTest::addColumn<int>("lowCut");
+    QTest::addColumn<int>("highCut");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("high-pass moved") << 100 << 80 << 80 << 300 << "5,5,-1";
+    QTest::newRow("high-pass past low-pass") << 100 << 350 << 300 << 300 << "5,5,-1";
+    QTest::newRow("low-pass moved") << 200 << 250 << 50 << 250 << "5,6,-1";
+    QTest::newRow("low-pass past high-pass") << 200 << 40 << 50 << 50 << "5,6,-1";
+    QTest::newRow("band the page lacks") << 3 << 500 << 50 << 300 << "";
+    QTest::newRow("unknown index") << 150 << 500 << 50 << 300 << "";
+}
+
+void TestSubwooferWindows::cutHandleReportKeepsCutsInOrder()
+{
+    QFETCH(int, index);
+    QFETCH(int, freq);
+    QFETCH(int, lowCut);
+    QFETCH(int, highCut);
+    QFETCH(QString, notice);
+    const int gain3 = sub().gain[2];
+
+    GEQ_Param report;
+    report.freq = qint16(freq);
+    report.index = qint16(index);
+    report.gain = 6;
+    report.q = 2;
+    emit child<Chartview>("widget_EQ_View")->valueChange(report);
+
+    QCOMPARE(sub().lowCut, lowCut);
+    QCOMPARE(sub().highCut, highCut);
+    QCOMPARE(child<QSlider>("horizontalSlider_Lcut")->value(), lowCut);
+    QCOMPARE(child<QSlider>("horizontalSlider_Hcut")->value(), highCut);
+    QCOMPARE(child<QLineEdit>("lineEdit_Lcut")->text(), QString("%1Hz").arg(lowCut));
+    QCOMPARE(child<QLineEdit>("lineEdit_Hcut")->text(), QString("%1Hz").arg(highCut));
+    QCOMPARE(int(sub().gain[2]), gain3);
+    QCOMPARE(notices(*spy), notice.isEmpty() ? QStringList() : QStringList{notice});
+}
+
+void TestSubwooferWindows::draggingHighPassToEdgeDrawsNoFilter()
+{
+    Chartview *chart = child<Chartview>("widget_EQ_View");
+    const QPoint handle = chartPoint(chart, 50, 0);
+    const QPoint edge = chartPoint(chart, 20, 0) - QPoint(30, 0);
+    sendMouse(chart, QEvent::MouseButtonPress, handle, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(Chartview::selectIndex, 100);
+    for (int step = 1; step <= 4; ++step)
+        sendMouse(chart, QEvent::MouseMove, handle + (edge - handle) * step / 4, Qt::NoButton, Qt::LeftButton);
+    sendMouse(chart, QEvent::MouseButtonRelease, edge, Qt::LeftButton, Qt::NoButton);
+
+    QCOMPARE(sub().lowCut, 20);
+    QCOMPARE(child<QLineEdit>("lineEdit_Lcut")->text(), QString("20Hz"));
+    QCOMPARE(chart->eqData().hpfSlope, 0);
+    QCOMPARE(chart->eqData().lpfSlope, 6);
+    QVERIFY(!spy->isEmpty());
+    for (const QString &n : notices(*spy))
+        QCOMPARE(n, QString("5,5,-1"));
+}
+
+void TestSubwooferWindows::bandEditsAnnounceTheirBand_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("gain typed") << "gain3" << "5,4,2";
+    QTest::newRow("frequency typed") << "freq1" << "5,4,0";
+    QTest::newRow("Q typed") << "q2" << "5,4,1";
+    QTest::newRow("fader") << "fader2" << "5,4,1";
+    QTest::newRow("type button") << "type" << "5,4,2";
+    QTest::newRow("chart drag") << "drag" << "5,4,2";
+    QTest::newRow("EQ bypass") << "bypass" << "5,4,0";
+    QTest::newRow("EQ reset") << "reset" << "5,16,-1";
+}
+
+void TestSubwooferWindows::bandEditsAnnounceTheirBand()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, notice);
+    const ChannelRecord &rec = sub();
+
+    if (action == "gain3") {
+        typeInto(child<QLineEdit>("lineEdit_gain3"), "3dB");
+        QCOMPARE(int(rec.gain[2]), 105);
+        QCOMPARE(child<DSlider>("verticalSlider_f3")->value(), 105);
+    } else if (action == "freq1") {
+        typeInto(child<QLineEdit>("lineEdit_f1"), "80");
+        QCOMPARE(rec.freq[0], 80);
+    } else if (action == "q2") {
+        typeInto(child<QLineEdit>("lineEdit_q2"), "2.35");
+        QCOMPARE(int(rec.q[1]), 23);
+    } else if (action == "fader2") {
+        child<DSlider>("verticalSlider_f2")->setValue(120);
+        QCOMPARE(int(rec.gain[1]), 120);
+        QCOMPARE(child<QLineEdit>("lineEdit_gain2")->text(), QString("+6.0dB"));
+    } else if (action == "type") {
+        QTest::mouseClick(child<QToolButton>("toolButton_HS3"), Qt::LeftButton);
+        QCOMPARE(int(rec.type[2]), 2);
+    } else if (action == "drag") {
+        GEQ_Param report;
+        report.gain = -3;
+        report.q = 1.5f;
+        report.freq = 4000;
+        report.index = 2;
+        emit child<Chartview>("widget_EQ_View")->valueChange(report);
+        QCOMPARE(rec.freq[2], 4000);
+        QCOMPARE(int(rec.gain[2]), 75);
+        QCOMPARE(int(rec.q[2]), 15);
+    } else if (action == "bypass") {
+        QTest::mouseClick(child<QToolButton>("toolButton_EqSw"), Qt::LeftButton);
+        QCOMPARE(int(rec.eqSwitch), 1);
+    } else {
+        QTest::mouseClick(child<QToolButton>("toolButton_reset"), Qt::LeftButton);
+    }
+    QCOMPARE(notices(*spy), QStringList{notice});
+    // The edits stay in the subwoofer's record.
+    QCOMPARE(rec.lowCut, 50);
+    QCOMPARE(rec.highCut, 300);
+    QCOMPARE(int(rec.volume), 40);
+}
+
+void TestSubwooferWindows::phaseSwitchTogglesPhase()
+{
+    SwitchButton *phase = child<SwitchButton>("widget_Switch");
+    QVERIFY(phase->isVisible());
+    QTest::mouseClick(phase, Qt::LeftButton);
+    QCOMPARE(int(sub().phase), 1);
+    QTest::mouseClick(phase, Qt::LeftButton);
+    QCOMPARE(int(sub().phase), 0);
+    QCOMPARE(notices(*spy), (QStringList{"5,9,-1", "5,9,-1"}));
+}
+
+void TestSubwooferWindows::microphoneRowStaysHiddenButFollowsRecord()
+{
+    for (const char *name : {"widget_3", "horizontalSlider_MicVol", "label_MicVol", "lineEdit_MicVol"})
+        QVERIFY2(!child<QWidget>(name)->isVisible(), name);
+    for (const char *name : {"lineEdit_SubVol", "lineEdit_Lcut", "lineEdit_Hcut", "lineEdit_Delay"})
+        QVERIFY2(child<QWidget>(name)->isVisible(), name);
+    QCOMPARE(child<QLineEdit>("lineEdit_MicVol")->text(), QString("30"));
+    QCOMPARE(child<QSlider>("horizontalSlider_MicVol")->value(), 30);
+
+    sub().subMicVolume = 65;
+    page->updateFromData();
+    QCOMPARE(child<QLineEdit>("lineEdit_MicVol")->text(), QString("65"));
+    QCOMPARE(child<QSlider>("horizontalSlider_MicVol")->value(), 65);
+    QVERIFY(!child<QWidget>("widget_3")->isVisible());
+
+    // The row's handlers still store into the microphone level.
+    child<QSlider>("horizontalSlider_MicVol")->setValue(12);
+    QCOMPARE(int(sub().subMicVolume), 12);
+    QCOMPARE(notices(*spy), QStringList{"5,2,-1"});
+}
+
+void TestSubwooferWindows::refreshShowsImageAndEmitsNothing()
+{
+    ChannelRecord &rec = sub();
+    rec.lowCut = 20;
+    rec.highCut = 400;
+    rec.delay = 55;
+    rec.volume = 71;
+    rec.phase = 1;
+    rec.eqSwitch = 1;
+    rec.gain[1] = 84;
+    rec.q[1] = 23;
+    rec.freq[1] = 150;
+    rec.type[1] = 1;
+    page->updateFromData();
+
+    QCOMPARE(child<QLineEdit>("lineEdit_Delay")->text(), QString("5.5ms"));
+    QCOMPARE(child<QSlider>("horizontalSlider_Delay")->value(), 55);
+    QCOMPARE(child<QLineEdit>("lineEdit_SubVol")->text(), QString("71"));
+    QCOMPARE(child<QSlider>("horizontalSlider_SubVol")->value(), 71);
+    QCOMPARE(child<QLineEdit>("lineEdit_Lcut")->text(), QString("20Hz"));
+    QCOMPARE(child<QLineEdit>("lineEdit_Hcut")->text(), QString("400Hz"));
+    QCOMPARE(child<QLineEdit>("lineEdit_gain2")->text(), QString("-1.2dB"));
+    QCOMPARE(child<QLineEdit>("lineEdit_q2")->text(), QString("2.3"));
+    QCOMPARE(child<QLineEdit>("lineEdit_f2")->text(), QString("150Hz"));
+    QVERIFY(child<QToolButton>("toolButton_LS2")->styleSheet().contains("62 , 255"));
+    QVERIFY(child<QToolButton>("toolButton_p2")->styleSheet().contains("62 , 100"));
+    QVERIFY(child<SwitchButton>("widget_Switch")->isChecked());
+
+    const EQ_Data &chart = child<Chartview>("widget_EQ_View")->eqData();
+    QCOMPARE(chart.bandCount, 3);
+    QCOMPARE(chart.hpfSlope, 0);
+    QCOMPARE(chart.lpfSlope, 6);
+    QCOMPARE(chart.hpfFreq, 20.0f);
+    QCOMPARE(chart.lpfFreq, 400.0f);
+    QCOMPARE(Chartview::selectIndex, -1);
+    QVERIFY(spy->isEmpty());
+}
+
+void TestSubwooferWindows::textsFollowLanguageChange_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QStringList>("texts"); // Lcut, Hcut, SubVol, Delay, Phase, EqSw
+
+    QTest::newRow("Chinese") << ":/language/ch.qm"
+                             << QStringList{"超低高通：", "超低低通：", "超低音量：", "延时：", "相位", "EQ-直通"};
+    QTest::newRow("English") << ":/language/en.qm"
+                             << QStringList{"Sub HP:", "Sub LP:", "Sub Vol:", "Delay:", "Phase", "EQ-BYPASS"};
+}
+
+void TestSubwooferWindows::textsFollowLanguageChange()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QStringList, texts);
+    QCOMPARE(child<QLabel>("label_Lcut")->text(), QString("高通："));
+
+    QTranslator translator;
+    QVERIFY(translator.load(catalogue));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    const QStringList shown{child<QLabel>("label_Lcut")->text(),  child<QLabel>("label_Hcut")->text(),
+                            child<QLabel>("label_SubVol")->text(), child<QLabel>("label_Delay")->text(),
+                            child<QLabel>("label_Phase")->text(), child<QToolButton>("toolButton_EqSw")->text()};
+    QCOMPARE(child<QToolButton>("toolButton_LS1")->text(), QString("LS"));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, texts);
+}
+
+QTEST_MAIN(TestSubwooferWindows)
+#include "tst_subwooferwindows.moc"

@@ -1,0 +1,74 @@
+#include "link/communicationsocket.h"
+#include "share/metatypes.h"
+
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+
+// The UDP transport: datagrams in, chunks tagged with the sender out.
+class UdpTransportTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void joinsPendingDatagramsTaggedWithLastSender();
+    void emitsEmptyChunkWithoutDatagram();
+    void closeWithoutInitDoesNothing();
+};
+
+void UdpTransportTest::initTestCase()
+{
+    registerLinkTypes();
+}
+
+void UdpTransportTest::joinsPendingDatagramsTaggedWithLastSender()
+{
+    QUdpSocket probe;
+    QVERIFY(probe.bind(QHostAddress(QHostAddress::Any), 0));
+    const quint16 port = probe.localPort();
+    probe.close();
+
+    CommunicationSocket transport("UDP");
+    QSignalSpy chunks(&transport, &RNCommunicationBase::sigReadyRead);
+    QVERIFY(transport.init(port));
+    QVERIFY(transport.init(port));
+
+    QUdpSocket first;
+    QUdpSocket second;
+    QVERIFY(first.bind(QHostAddress("127.0.0.1"), 0));
+    QVERIFY(second.bind(QHostAddress("127.0.0.2"), 0));
+    first.writeDatagram(QByteArray("\xBD\xA5", 2), QHostAddress::LocalHost, port);
+    second.writeDatagram(QByteArray("\x00\x01", 2), QHostAddress::LocalHost, port);
+
+    // Both datagrams are pending before the first notification.
+    QTRY_VERIFY(!chunks.isEmpty());
+    QTest::qWait(20);
+    QCOMPARE(chunks.count(), 1);
+    QCOMPARE(chunks.at(0).at(1).toByteArray(), QByteArray("\xBD\xA5\x00\x01", 4));
+    const auto type = chunks.last().at(0).value<CommunicationType>();
+    QCOMPARE(type.type, QString("UDP"));
+    QCOMPARE(type.address, QString("127.0.0.2"));
+    transport.close();
+}
+
+void UdpTransportTest::emitsEmptyChunkWithoutDatagram()
+{
+    CommunicationSocket transport("UDP");
+    QVERIFY(transport.init(0));
+    QSignalSpy chunks(&transport, &RNCommunicationBase::sigReadyRead);
+    QVERIFY(QMetaObject::invokeMethod(&transport, "onReadData"));
+    QCOMPARE(chunks.count(), 1);
+    QVERIFY(chunks.at(0).at(1).toByteArray().isEmpty());
+    QVERIFY(chunks.at(0).at(0).value<CommunicationType>().address.isEmpty());
+}
+
+void UdpTransportTest::closeWithoutInitDoesNothing()
+{
+    CommunicationSocket transport("UDP");
+    transport.close();
+    transport.close();
+    QVERIFY(transport.init(0));
+}
+
+QTEST_GUILESS_MAIN(UdpTransportTest)
+#include "tst_udptransport.moc"
