@@ -278,9 +278,15 @@ void ChannelPage::onLineFinished_F(int num)
 
 void ChannelPage::onLineFinished_Q(int num)
 {
+    if (m_layout.traceQEntry)
+        DEBUG_LINE << "onLineFinished_Q" << handlersEnabled << num;
     if (!handlersEnabled || uint(num) >= uint(m_layout.bands))
         return;
     const float q = AllData::limitQ(typedFloat(numToLineEdit_Q(num)));
+    if (m_layout.traceQEntry) {
+        const QLineEdit *edit = numToLineEdit_Q(num);
+        DEBUG_LINE << "onLineFinished_Q" << edit->text() << q << AllData::limitQ(typedFloat(edit));
+    }
     ChannelRecord &rec = record();
     // A Q finer than a tenth never equals the stored byte.
     if (tenthsOf(q) == double(rec.q[num]))
@@ -574,39 +580,6 @@ void ChannelPage::refreshPhaseSwitch()
     m_phaseSwitch->setChecked(record().phase != 0);
 }
 
-void ChannelPage::levelEdited(QLineEdit *edit, QSlider *slider, quint8 &level, int param)
-{
-    if (!handlersEnabled)
-        return;
-    bool ok = false;
-    const int typed = edit->text().toInt(&ok, 10);
-    const int value = qBound(0, ok ? typed : 0, MaxLevel);
-    if (value == level)
-        return;
-    level = quint8(value);
-    handlersEnabled = false;
-    showLevel(edit, slider, value);
-    handlersEnabled = true;
-    emitDataChange(module(), param, -1);
-}
-
-void ChannelPage::levelSliderMoved(QLineEdit *edit, quint8 &level, int position, int param)
-{
-    if (!handlersEnabled || position == level)
-        return;
-    level = quint8(qBound(0, position, MaxLevel));
-    handlersEnabled = false;
-    edit->setText(QString::number(level));
-    handlersEnabled = true;
-    emitDataChange(module(), param, -1);
-}
-
-void ChannelPage::showLevel(QLineEdit *edit, QSlider *slider, int level)
-{
-    slider->setValue(level);
-    edit->setText(QString::number(level));
-}
-
 void ChannelPage::setChannelTexts()
 {
     auto translate = [](const char *text) { return QApplication::translate("QLabel", text); };
@@ -617,6 +590,43 @@ void ChannelPage::setChannelTexts()
     m_layout.phaseLabel->setText(translate("相位"));
     findChild<QToolButton *>(QStringLiteral("toolButton_reset"))->setText(translate("EQ-复位"));
     m_eqSwitchButton->setText(translate("EQ-直通"));
+}
+
+// A level is typed as a plain decimal integer; anything else counts as 0.
+void ChannelPage::levelEdited(const LevelRow &row)
+{
+    if (!handlersEnabled)
+        return;
+    bool ok = false;
+    const int typed = row.edit->text().toInt(&ok, 10);
+    const int level = ok ? qBound(0, typed, MaxLevel) : 0;
+    if (level == *row.level)
+        return;
+    *row.level = quint8(level);
+    handlersEnabled = false;
+    row.slider->setValue(level);
+    row.edit->setText(QString::number(level));
+    handlersEnabled = true;
+    emitDataChange(module(), row.param, -1);
+}
+
+void ChannelPage::levelSliderMoved(const LevelRow &row, int position)
+{
+    const int level = qBound(0, position, MaxLevel);
+    if (!handlersEnabled || level == *row.level)
+        return;
+    *row.level = quint8(level);
+    handlersEnabled = false;
+    row.edit->setText(QString::number(level));
+    handlersEnabled = true;
+    emitDataChange(module(), row.param, -1);
+}
+
+// A stored level above the slider's range shows as its own number.
+void ChannelPage::refreshLevelRow(const LevelRow &row)
+{
+    row.slider->setValue(*row.level);
+    row.edit->setText(QString::number(*row.level));
 }
 
 void ChannelPage::changeEvent(QEvent *event)

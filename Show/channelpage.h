@@ -76,6 +76,8 @@ protected:
         QSlider *highCutSlider = nullptr;
         int cutMin = 20;
         int cutMax = 20000;
+        // Log each Q entry: the guard and band, then the text and its Q.
+        bool traceQEntry = false;
     };
 
     explicit ChannelPage(QWidget *parent);
@@ -108,14 +110,24 @@ protected:
     void highCutSliderMoved(int position);
     void refreshCuts();
     void refreshPhaseSwitch();
-    // The level-row pattern: a line edit beside a 0..80 slider, editing one
-    // byte of the image announced as (module, param, -1).
-    void levelEdited(QLineEdit *edit, QSlider *slider, quint8 &level, int param);
-    void levelSliderMoved(QLineEdit *edit, quint8 &level, int position, int param);
-    static void showLevel(QLineEdit *edit, QSlider *slider, int level);
     // The captions, the phase label and the two EQ button texts every
     // channel page shares; part of the page's setText.
     void setChannelTexts();
+
+    // A level row: a line edit beside a slider of range 0..80 editing one
+    // byte of the image (a send level may live in another channel's record),
+    // announced as (module, param, -1). The page's by-name slots forward to
+    // levelEdited and levelSliderMoved; refreshOwnRows calls refreshLevelRow.
+    struct LevelRow
+    {
+        QLineEdit *edit = nullptr;
+        QSlider *slider = nullptr;
+        quint8 *level = nullptr;
+        int param = 0;
+    };
+    void levelEdited(const LevelRow &row);
+    void levelSliderMoved(const LevelRow &row, int position);
+    void refreshLevelRow(const LevelRow &row);
 
     void changeEvent(QEvent *event) override;
 

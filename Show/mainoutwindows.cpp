@@ -56,15 +56,15 @@ MainOutWindows::~MainOutWindows()
 void MainOutWindows::refreshOwnRows()
 {
     refreshPhaseSwitch();
-    const ChannelRecord &rec = record();
+    ChannelRecord &rec = record();
     ui->widget_Switch_LeftMute->ChangeBug();
     ui->widget_Switch_LeftMute->setChecked(rec.leftMute != 0);
     ui->widget_Switch_RightMute->ChangeBug();
     ui->widget_Switch_RightMute->setChecked(rec.rightMute != 0);
-    showLevel(ui->lineEdit_Main, ui->horizontalSlider_Main, rec.mainVolume);
-    showLevel(ui->lineEdit_MusVol, ui->horizontalSlider_MusVol, rec.mainSend[0]);
-    showLevel(ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, rec.mainSend[1]);
-    showLevel(ui->lineEdit_EffVol, ui->horizontalSlider_EffVol, rec.mainSend[2]);
+    refreshLevelRow({ui->lineEdit_Main, ui->horizontalSlider_Main, &rec.mainVolume, 0});
+    refreshLevelRow({ui->lineEdit_MusVol, ui->horizontalSlider_MusVol, &rec.mainSend[0], 0});
+    refreshLevelRow({ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &rec.mainSend[1], 0});
+    refreshLevelRow({ui->lineEdit_EffVol, ui->horizontalSlider_EffVol, &rec.mainSend[2], 0});
 }
 
 void MainOutWindows::setText()
@@ -99,40 +99,40 @@ void MainOutWindows::CheckedRightMute_slot(bool state)
 
 void MainOutWindows::on_horizontalSlider_Main_valueChanged(int value)
 {
-    levelSliderMoved(ui->lineEdit_Main, record().mainVolume, value, MainLevelParam);
+    levelSliderMoved({ui->lineEdit_Main, ui->horizontalSlider_Main, &record().mainVolume, MainLevelParam}, value);
 }
 
 void MainOutWindows::on_lineEdit_Main_editingFinished()
 {
-    levelEdited(ui->lineEdit_Main, ui->horizontalSlider_Main, record().mainVolume, MainLevelParam);
+    levelEdited({ui->lineEdit_Main, ui->horizontalSlider_Main, &record().mainVolume, MainLevelParam});
 }
 
 void MainOutWindows::on_horizontalSlider_MusVol_valueChanged(int value)
 {
-    levelSliderMoved(ui->lineEdit_MusVol, record().mainSend[0], value, MusicSendParam);
+    levelSliderMoved({ui->lineEdit_MusVol, ui->horizontalSlider_MusVol, &record().mainSend[0], MusicSendParam}, value);
 }
 
 void MainOutWindows::on_lineEdit_MusVol_editingFinished()
 {
-    levelEdited(ui->lineEdit_MusVol, ui->horizontalSlider_MusVol, record().mainSend[0], MusicSendParam);
+    levelEdited({ui->lineEdit_MusVol, ui->horizontalSlider_MusVol, &record().mainSend[0], MusicSendParam});
 }
 
 void MainOutWindows::on_horizontalSlider_MicVol_valueChanged(int value)
 {
-    levelSliderMoved(ui->lineEdit_MicVol, record().mainSend[1], value, MicSendParam);
+    levelSliderMoved({ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &record().mainSend[1], MicSendParam}, value);
 }
 
 void MainOutWindows::on_lineEdit_MicVol_editingFinished()
 {
-    levelEdited(ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, record().mainSend[1], MicSendParam);
+    levelEdited({ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &record().mainSend[1], MicSendParam});
 }
 
 void MainOutWindows::on_horizontalSlider_EffVol_valueChanged(int value)
 {
-    levelSliderMoved(ui->lineEdit_EffVol, record().mainSend[2], value, EffectSendParam);
+    levelSliderMoved({ui->lineEdit_EffVol, ui->horizontalSlider_EffVol, &record().mainSend[2], EffectSendParam}, value);
 }
 
 void MainOutWindows::on_lineEdit_EffVol_editingFinished()
 {
-    levelEdited(ui->lineEdit_EffVol, ui->horizontalSlider_EffVol, record().mainSend[2], EffectSendParam);
+    levelEdited({ui->lineEdit_EffVol, ui->horizontalSlider_EffVol, &record().mainSend[2], EffectSendParam});
 }

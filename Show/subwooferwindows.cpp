@@ -70,9 +70,9 @@ SubwooferWindows::~SubwooferWindows()
 void SubwooferWindows::refreshOwnRows()
 {
     refreshCuts();
-    const ChannelRecord &rec = record();
-    showLevel(ui->lineEdit_SubVol, ui->horizontalSlider_SubVol, rec.volume);
-    showLevel(ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, rec.subMicVolume);
+    ChannelRecord &rec = record();
+    refreshLevelRow({ui->lineEdit_SubVol, ui->horizontalSlider_SubVol, &rec.volume, 0});
+    refreshLevelRow({ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &rec.subMicVolume, 0});
     ui->horizontalSlider_Delay->setValue(rec.delay);
     setDelayText(rec.delay);
     refreshPhaseSwitch();
@@ -107,22 +107,22 @@ void SubwooferWindows::delayChanged(int delay)
 
 void SubwooferWindows::on_horizontalSlider_SubVol_valueChanged(int value)
 {
-    levelSliderMoved(ui->lineEdit_SubVol, record().volume, value, LevelParam);
+    levelSliderMoved({ui->lineEdit_SubVol, ui->horizontalSlider_SubVol, &record().volume, LevelParam}, value);
 }
 
 void SubwooferWindows::on_lineEdit_SubVol_editingFinished()
 {
-    levelEdited(ui->lineEdit_SubVol, ui->horizontalSlider_SubVol, record().volume, LevelParam);
+    levelEdited({ui->lineEdit_SubVol, ui->horizontalSlider_SubVol, &record().volume, LevelParam});
 }
 
 void SubwooferWindows::on_horizontalSlider_MicVol_valueChanged(int value)
 {
-    levelSliderMoved(ui->lineEdit_MicVol, record().subMicVolume, value, MicLevelParam);
+    levelSliderMoved({ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &record().subMicVolume, MicLevelParam}, value);
 }
 
 void SubwooferWindows::on_lineEdit_MicVol_editingFinished()
 {
-    levelEdited(ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, record().subMicVolume, MicLevelParam);
+    levelEdited({ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &record().subMicVolume, MicLevelParam});
 }
 
 void SubwooferWindows::on_horizontalSlider_Lcut_valueChanged(int value)

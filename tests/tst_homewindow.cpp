@@ -271,9 +271,9 @@ void TestHomeWindow::choosingTabRefreshesItsPage_data()
 
     QTest::newRow("microphone") << 1 << "MicroPhoneWindows" << "";
     QTest::newRow("effect") << 2 << "EffectWindows" << "";
-    QTest::newRow("centre") << 3 << "CenterWindows" << "";
+    QTest::newRow("centre") << 3 << "CenterWindows" << "lineEdit_Cen";
     QTest::newRow("subwoofer") << 4 << "SubwooferWindows" << "lineEdit_SubVol";
-    QTest::newRow("surround") << 5 << "SurroundWindows" << "";
+    QTest::newRow("surround") << 5 << "SurroundWindows" << "lineEdit_SurVol";
     QTest::newRow("main out") << 6 << "MainOutWindows" << "lineEdit_Main";
 }
 
@@ -289,6 +289,8 @@ void TestHomeWindow::choosingTabRefreshesItsPage()
     AllData::param.channel[0].volume = 44;
     AllData::param.channel[4].volume = 33;
     AllData::param.channel[7].mainVolume = 33;
+    AllData::param.channel[3].volume = 33;
+    AllData::param.channel[6].volume = 33;
 
     DebugCapture capture;
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());

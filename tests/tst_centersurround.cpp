@@ -1,0 +1,582 @@
+#include "Chart/chartview.h"
+#include "Show/centerwindows.h"
+#include "Show/surroundwindows.h"
+#include "share/alldata.h"
+#include "widgets/dslider.h"
+#include "widgets/switchbutton.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <memory>
+
+// The centre page (module 4, record 3, sends in records 0..2) and the
+// surround page (module 7, record 6): their level and send rows, their band
+// edits on the three shown bands, what they hide, their refresh and texts.
+
+namespace {
+
+const int BandFreqs[5] = {100, 500, 1000, 4000, 10000};
+
+struct Notice
+{
+    int module;
+    int param;
+    int index;
+};
+
+QList<Notice> notices(const QSignalSpy &spy)
+{
+    QList<Notice> list;
+    for (const QList<QVariant> &args : spy) {
+        const MessageCtl m = args.at(0).value<MessageCtl>();
+        list.append({m.module, m.param, m.index});
+    }
+    return list;
+}
+
+QByteArray image()
+{
+    return QByteArray(reinterpret_cast<const char *>(&AllData::param), sizeof(ParamBlock));
+}
+
+// The image as the tests expect it before each case.
+void resetImage()
+{
+    AllData::param = ParamBlock();
+    for (int r = 0; r < 8; ++r) {
+        ChannelRecord &rec = AllData::param.channel[r];
+        rec.volume = 10;
+        rec.centerSend = 10;
+        for (quint8 &send : rec.surroundSend)
+            send = 10;
+    }
+    for (int r : {3, 6}) {
+        ChannelRecord &rec = AllData::param.channel[r];
+        rec.bandCount = 5;
+        for (int b = 0; b < 5; ++b) {
+            rec.gain[b] = 90;
+            rec.q[b] = 7;
+            rec.freq[b] = BandFreqs[b];
+            rec.type[b] = 0;
+        }
+    }
+}
+
+int moduleOf(const QString &page)
+{
+    return page == "centre" ? 4 : 7;
+}
+
+// The byte a level row edits: "volume", "centerSend" or "surroundSend<n>".
+quint8 &levelByte(int record, const QString &field)
+{
+    ChannelRecord &rec = AllData::param.channel[record];
+    if (field == "volume")
+        return rec.volume;
+    if (field == "centerSend")
+        return rec.centerSend;
+    return rec.surroundSend[field.right(1).toInt()];
+}
+
+QString sliderOf(const QString &edit)
+{
+    QString name = edit;
+    return name.replace("lineEdit_", "horizontalSlider_");
+}
+
+} // namespace
+
+class TestCenterSurround : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typedLevelIsClampedStoredAndAnnounced_data();
+    void typedLevelIsClampedStoredAndAnnounced();
+    void slidLevelIsStoredAndAnnounced_data();
+    void slidLevelIsStoredAndAnnounced();
+    void bandEditsAnnounceOwnModule_data();
+    void bandEditsAnnounceOwnModule();
+    void refreshShowsThreeBandsAndEmitsNothing_data();
+    void refreshShowsThreeBandsAndEmitsNothing();
+    void unusedControlsStayHidden_data();
+    void unusedControlsStayHidden();
+    void lookupsNameTheirPage_data();
+    void lookupsNameTheirPage();
+    void textsFollowLanguageChange_data();
+    void textsFollowLanguageChange();
+
+private:
+    void open(const QString &which);
+    template<typename T>
+    T *child(const QString &name)
+    {
+        T *w = page->findChild<T *>(name);
+        if (!w)
+            qFatal("no widget %s", qPrintable(name));
+        return w;
+    }
+    void type(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    std::unique_ptr<ChannelPage> page;
+    std::unique_ptr<QSignalSpy> spy;
+};
+
+void TestCenterSurround::init()
+{
+    Chartview::selectIndex = -1;
+    resetImage();
+}
+
+void TestCenterSurround::cleanup()
+{
+    spy.reset();
+    page.reset();
+}
+
+void TestCenterSurround::open(const QString &which)
+{
+    if (which == "centre")
+        page.reset(new CenterWindows(nullptr));
+    else
+        page.reset(new SurroundWindows(nullptr));
+    page->resize(1203, 549);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->updateFromData();
+    spy.reset(new QSignalSpy(page.get(), &ChannelPage::sigDataChange));
+}
+
+void TestCenterSurround::typedLevelIsClampedStoredAndAnnounced_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("param"); // 0: nothing announced
+
+    QTest::newRow("centre level above range") << "centre" << "lineEdit_Cen" << 3 << "volume" << 10 << "120" << 80
+                                              << "80" << 1;
+    QTest::newRow("centre level empty") << "centre" << "lineEdit_Cen" << 3 << "volume" << 10 << "" << 0 << "0" << 1;
+    QTest::newRow("centre level unchanged") << "centre" << "lineEdit_Cen" << 3 << "volume" << 80 << "90" << 80
+                                            << "90" << 0;
+    QTest::newRow("music into centre") << "centre" << "lineEdit_CenToMus" << 0 << "centerSend" << 10 << "37" << 37
+                                       << "37" << 5;
+    QTest::newRow("microphone into centre, letters") << "centre" << "lineEdit_CenToMic" << 1 << "centerSend" << 10
+                                                     << "5a" << 0 << "0" << 6;
+    QTest::newRow("effect into centre, negative") << "centre" << "lineEdit_CenToEff" << 2 << "centerSend" << 10
+                                                  << "-3" << 0 << "0" << 7;
+    QTest::newRow("surround level") << "surround" << "lineEdit_SurVol" << 6 << "volume" << 10 << "80" << 80 << "80"
+                                    << 1;
+    QTest::newRow("music into surround above range") << "surround" << "lineEdit_Main" << 6 << "surroundSend0" << 60
+                                                     << "95" << 80 << "80" << 5;
+    QTest::newRow("music into surround unchanged") << "surround" << "lineEdit_Main" << 6 << "surroundSend0" << 80
+                                                   << "95" << 80 << "95" << 0;
+    QTest::newRow("microphone into surround, fraction") << "surround" << "lineEdit_MusVol" << 6 << "surroundSend1"
+                                                        << 10 << "12.5" << 0 << "0" << 6;
+    QTest::newRow("effect into surround") << "surround" << "lineEdit_MicVol" << 6 << "surroundSend2" << 10 << "33"
+                                          << 33 << "33" << 7;
+}
+
+void TestCenterSurround::typedLevelIsClampedStoredAndAnnounced()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, edit);
+    QFETCH(int, record);
+    QFETCH(QString, field);
+    QFETCH(int, before);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+    QFETCH(int, param);
+
+    levelByte(record, field) = quint8(before);
+    open(which);
+    levelByte(record, field) = quint8(stored);
+    const QByteArray expected = image();
+    levelByte(record, field) = quint8(before);
+
+    type(child<QLineEdit>(edit), typed);
+
+    // The row writes its own byte and nothing else.
+    QCOMPARE(image(), expected);
+    QCOMPARE(child<QLineEdit>(edit)->text(), shown);
+    QCOMPARE(child<QSlider>(sliderOf(edit))->value(), qMin(param ? stored : before, 80));
+    const QList<Notice> sent = notices(*spy);
+    if (param == 0) {
+        QVERIFY(sent.isEmpty());
+    } else {
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].module, moduleOf(which));
+        QCOMPARE(sent[0].param, param);
+        QCOMPARE(sent[0].index, -1);
+    }
+}
+
+void TestCenterSurround::slidLevelIsStoredAndAnnounced_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("moveTo");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("param");
+
+    QTest::newRow("centre level") << "centre" << "lineEdit_Cen" << 3 << "volume" << 55 << 55 << 1;
+    QTest::newRow("music into centre") << "centre" << "lineEdit_CenToMus" << 0 << "centerSend" << 37 << 37 << 5;
+    QTest::newRow("microphone into centre") << "centre" << "lineEdit_CenToMic" << 1 << "centerSend" << 0 << 0 << 6;
+    QTest::newRow("effect into centre past end") << "centre" << "lineEdit_CenToEff" << 2 << "centerSend" << 100 << 80
+                                                 << 7;
+    QTest::newRow("surround level") << "surround" << "lineEdit_SurVol" << 6 << "volume" << 70 << 70 << 1;
+    QTest::newRow("music into surround") << "surround" << "lineEdit_Main" << 6 << "surroundSend0" << 1 << 1 << 5;
+    QTest::newRow("microphone into surround") << "surround" << "lineEdit_MusVol" << 6 << "surroundSend1" << 33 << 33
+                                              << 6;
+    QTest::newRow("effect into surround past end") << "surround" << "lineEdit_MicVol" << 6 << "surroundSend2" << 100
+                                                   << 80 << 7;
+}
+
+void TestCenterSurround::slidLevelIsStoredAndAnnounced()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, edit);
+    QFETCH(int, record);
+    QFETCH(QString, field);
+    QFETCH(int, moveTo);
+    QFETCH(int, stored);
+    QFETCH(int, param);
+
+    open(which);
+    levelByte(record, field) = quint8(stored);
+    const QByteArray expected = image();
+    levelByte(record, field) = 10;
+
+    QSlider *slider = child<QSlider>(sliderOf(edit));
+    slider->setValue(moveTo);
+
+    QCOMPARE(image(), expected);
+    QCOMPARE(slider->value(), stored);
+    QCOMPARE(child<QLineEdit>(edit)->text(), QString::number(stored));
+    const QList<Notice> sent = notices(*spy);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].module, moduleOf(which));
+    QCOMPARE(sent[0].param, param);
+    QCOMPARE(sent[0].index, -1);
+
+    // Keys move the slider one step at a time, each step announced.
+    QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(int(levelByte(record, field)), stored == 0 ? 0 : stored - 1);
+    QCOMPARE(spy->size(), stored == 0 ? 1 : 2);
+}
+
+void TestCenterSurround::bandEditsAnnounceOwnModule_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("param"); // 0: nothing announced
+    QTest::addColumn<int>("index");
+
+    for (const char *which : {"centre", "surround"}) {
+        const QString name = QString::fromLatin1(which);
+        QTest::addRow("%s gain typed", which) << name << "gain" << 4 << 2;
+        QTest::addRow("%s frequency typed", which) << name << "freq" << 4 << 1;
+        QTest::addRow("%s q typed", which) << name << "q" << 4 << 0;
+        QTest::addRow("%s fader", which) << name << "fader" << 4 << 1;
+        QTest::addRow("%s type button", which) << name << "type" << 4 << 2;
+        QTest::addRow("%s chart drag", which) << name << "drag" << 4 << 1;
+        QTest::addRow("%s chart drag past the bands", which) << name << "dragOutside" << 0 << 0;
+        QTest::addRow("%s chart handle", which) << name << "dragHandle" << 0 << 0;
+        QTest::addRow("%s eq switch", which) << name << "eqSwitch" << 4 << 0;
+        QTest::addRow("%s eq reset", which) << name << "reset" << 16 << -1;
+    }
+}
+
+void TestCenterSurround::bandEditsAnnounceOwnModule()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, action);
+    QFETCH(int, param);
+    QFETCH(int, index);
+
+    open(which);
+    ChannelRecord &rec = AllData::param.channel[moduleOf(which) - 1];
+    const QByteArray before = image();
+    Chartview *chart = child<Chartview>("widget_EQ_View");
+    GEQ_Param report;
+    report.gain = 6.0f;
+    report.q = 2.5f;
+    report.freq = 700;
+
+    if (action == "gain") {
+        type(child<QLineEdit>("lineEdit_gain3"), "25");
+        QCOMPARE(int(rec.gain[2]), 180);
+        QCOMPARE(child<DSlider>("verticalSlider_f3")->value(), 180);
+        QCOMPARE(chart->eqData().gain[2], 18.0f);
+    } else if (action == "freq") {
+        type(child<QLineEdit>("lineEdit_f2"), "750Hz");
+        QCOMPARE(rec.freq[1], 750);
+        QCOMPARE(chart->eqData().freq[1], 750.0f);
+    } else if (action == "q") {
+        // The entry is logged: guard and band, then the text and its Q twice.
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("channelpage.cpp\\] \\[\\d+\\] onLineFinished_Q true 0$"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("onLineFinished_Q \"2.3\" 2.3 2.3$"));
+        type(child<QLineEdit>("lineEdit_q1"), "2.3");
+        QCOMPARE(int(rec.q[0]), 23);
+    } else if (action == "fader") {
+        QTest::keyClick(child<DSlider>("verticalSlider_f2"), Qt::Key_Up);
+        QCOMPARE(int(rec.gain[1]), 91);
+        QCOMPARE(child<QLineEdit>("lineEdit_gain2")->text(), QString("+0.2dB"));
+    } else if (action == "type") {
+        QTest::mouseClick(child<QToolButton>("toolButton_LS3"), Qt::LeftButton);
+        QCOMPARE(int(rec.type[2]), 1);
+        QCOMPARE(chart->eqData().type[2], 1);
+    } else if (action == "drag" || action == "dragOutside" || action == "dragHandle") {
+        report.index = qint16(action == "drag" ? 1 : action == "dragOutside" ? 5 : 100);
+        emit chart->valueChange(report);
+        if (action == "drag") {
+            QCOMPARE(int(rec.gain[1]), 120);
+            QCOMPARE(rec.freq[1], 700);
+            QCOMPARE(int(rec.q[1]), 25);
+            QCOMPARE(child<QLineEdit>("lineEdit_f2")->text(), QString("700Hz"));
+        }
+    } else if (action == "eqSwitch") {
+        QTest::mouseClick(child<QToolButton>("toolButton_EqSw"), Qt::LeftButton);
+        QCOMPARE(int(rec.eqSwitch), 1);
+    } else {
+        QTest::mouseClick(child<QToolButton>("toolButton_reset"), Qt::LeftButton);
+        QCOMPARE(image(), before);
+    }
+
+    const QList<Notice> sent = notices(*spy);
+    if (param == 0) {
+        QVERIFY(sent.isEmpty());
+        QCOMPARE(image(), before);
+    } else {
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].module, moduleOf(which));
+        QCOMPARE(sent[0].param, param);
+        QCOMPARE(sent[0].index, index);
+    }
+    // Nothing on the page reaches the two entries it does not show.
+    const QByteArray after = image();
+    const int offset = int(reinterpret_cast<const char *>(&rec) - reinterpret_cast<const char *>(&AllData::param));
+    for (int entry : {3, 4}) {
+        for (int field : {67, 98, 256})
+            QCOMPARE(after[offset + field + entry], before[offset + field + entry]);
+        QCOMPARE(after.mid(offset + 132 + 4 * entry, 4), before.mid(offset + 132 + 4 * entry, 4));
+    }
+}
+
+void TestCenterSurround::refreshShowsThreeBandsAndEmitsNothing_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("levelEdit");
+    QTest::addColumn<QString>("sendEdit");
+
+    QTest::newRow("centre") << "centre" << "lineEdit_Cen" << "lineEdit_CenToMic";
+    QTest::newRow("surround") << "surround" << "lineEdit_SurVol" << "lineEdit_MusVol";
+}
+
+void TestCenterSurround::refreshShowsThreeBandsAndEmitsNothing()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, levelEdit);
+    QFETCH(QString, sendEdit);
+
+    open(which);
+    ChannelRecord &rec = AllData::param.channel[moduleOf(which) - 1];
+    for (int b = 0; b < 5; ++b) {
+        rec.gain[b] = quint8(84 + 10 * b);
+        rec.q[b] = quint8(10 + b);
+        rec.freq[b] = 300 + 1000 * b;
+        rec.type[b] = quint8(b % 3);
+    }
+    rec.eqSwitch = 1;
+    rec.phase = 1;
+    rec.volume = 95; // above the rows' range, as the unit may report
+    if (which == "centre")
+        AllData::param.channel[1].centerSend = 42;
+    else
+        rec.surroundSend[1] = 42;
+    const QByteArray before = image();
+
+    page->updateFromData();
+
+    const EQ_Data &chart = child<Chartview>("widget_EQ_View")->eqData();
+    QCOMPARE(chart.bandCount, 3);
+    QCOMPARE(chart.gain[0], -1.2f);
+    QCOMPARE(chart.freq[2], 2300.0f);
+    QCOMPARE(chart.freq[4], 4300.0f); // copied, though not drawn
+    QCOMPARE(chart.hpfSlope, 0);
+    QCOMPARE(chart.lpfSlope, 0);
+    QCOMPARE(child<QLineEdit>("lineEdit_gain1")->text(), QString("-1.2dB"));
+    QCOMPARE(child<QLineEdit>("lineEdit_q3")->text(), QString("1.2"));
+    QCOMPARE(child<QLineEdit>("lineEdit_f3")->text(), QString("2300Hz"));
+    QCOMPARE(child<DSlider>("verticalSlider_f2")->value(), 94);
+    QVERIFY(child<QLineEdit>("lineEdit_gain4")->text().isEmpty());
+    for (int b = 0; b < 5; ++b) {
+        const char *kinds[3] = {"toolButton_p", "toolButton_LS", "toolButton_HS"};
+        for (int t = 0; t < 3; ++t) {
+            const bool chosen = child<QToolButton>(kinds[t] + QString::number(b + 1))->styleSheet().contains("62 , 255");
+            QCOMPARE(chosen, b < 3 && t == b % 3);
+        }
+    }
+    QVERIFY(child<QToolButton>("toolButton_EqSw")->styleSheet().contains("rgb(41, 41, 252)"));
+    QCOMPARE(child<QLineEdit>(levelEdit)->text(), QString("95"));
+    QCOMPARE(child<QSlider>(sliderOf(levelEdit))->value(), 80);
+    QCOMPARE(child<QLineEdit>(sendEdit)->text(), QString("42"));
+    QCOMPARE(child<QSlider>(sliderOf(sendEdit))->value(), 42);
+    SwitchButton *phase = child<SwitchButton>("widget_Switch");
+    QVERIFY(phase->isChecked());
+    QVERIFY(!phase->isVisible());
+    QVERIFY(!child<QWidget>("widget_eq4")->isVisible());
+    QVERIFY(!child<QWidget>("widget_eq5")->isVisible());
+    QCOMPARE(Chartview::selectIndex, -1);
+    QVERIFY(spy->isEmpty());
+    QCOMPARE(image(), before);
+}
+
+void TestCenterSurround::unusedControlsStayHidden_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("centre") << "centre" << QStringList {"label_Phase", "widget_Switch", "widget_eq4", "widget_eq5"}
+                            << QStringList {"widget_8", "lineEdit_q3", "horizontalSlider_CenToEff"};
+    QTest::newRow("surround") << "surround" << QStringList {"widget_6", "widget_eq4", "widget_eq5"}
+                              << QStringList {"widget_7", "lineEdit_q3", "horizontalSlider_MicVol"};
+}
+
+void TestCenterSurround::unusedControlsStayHidden()
+{
+    QFETCH(QString, which);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, shown);
+
+    open(which);
+    for (const QString &name : hidden)
+        QVERIFY2(child<QWidget>(name)->isHidden(), qPrintable(name));
+    for (const QString &name : shown)
+        QVERIFY2(child<QWidget>(name)->isVisible(), qPrintable(name));
+    QCOMPARE(child<QWidget>("widget_4")->size(), QSize(310, 250));
+    if (which == "surround")
+        QCOMPARE(child<QWidget>("widget_7")->width() >= 100, true);
+
+    // The page never changes the phase: only a user press on the hidden switch could.
+    page->updateFromData();
+    QCOMPARE(child<SwitchButton>("widget_Switch")->isChecked(), false);
+    QVERIFY(spy->isEmpty());
+}
+
+void TestCenterSurround::lookupsNameTheirPage_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("className");
+
+    QTest::newRow("centre") << "centre" << "CenterWindows";
+    QTest::newRow("surround") << "surround" << "SurroundWindows";
+}
+
+void TestCenterSurround::lookupsNameTheirPage()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, className);
+
+    open(which);
+    QCOMPARE(page->numToLineEdit_G(4), child<QLineEdit>("lineEdit_gain5"));
+    QCOMPARE(page->numToToolBtn_S(14), child<QToolButton>("toolButton_HS5"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(className + "::numToLineEdit_G Error: 5$"));
+    QCOMPARE(page->numToLineEdit_G(5), child<QLineEdit>("lineEdit_gain1"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(className + "::numToToolBtn_S Error: 15$"));
+    QCOMPARE(page->numToToolBtn_S(15), child<QToolButton>("toolButton_p1"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(className + "::numToSlider_G Error: -1$"));
+    QCOMPARE(page->numToSlider_G(-1), child<DSlider>("verticalSlider_f1"));
+}
+
+void TestCenterSurround::textsFollowLanguageChange_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("formText");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+
+    QTest::newRow("centre level") << "centre" << "label_Cen" << "中置音量：" << "Cen Vol:" << "中置音量：";
+    QTest::newRow("music into centre") << "centre" << "label_CenToMus" << "音乐音量：" << "To Mus Vol:"
+                                       << "派送到音乐音量：";
+    QTest::newRow("microphone into centre") << "centre" << "label_CenToMic" << "麦克风音量：" << "To Mic Vol:"
+                                            << "派送到麦克风音量：";
+    QTest::newRow("effect into centre") << "centre" << "label_CenToEff" << "效果音量：" << "To Eff Vol:"
+                                        << "派送到效果音量：";
+    QTest::newRow("centre phase") << "centre" << "label_Phase" << "TextLabel" << "Phase" << "相位";
+    QTest::newRow("centre gain") << "centre" << "label_gain" << "增益：" << "Gain:" << "增益：";
+    QTest::newRow("centre reset") << "centre" << "toolButton_reset" << "复位" << "EQ-Reset" << "EQ-复位";
+    QTest::newRow("centre bypass") << "centre" << "toolButton_EqSw" << "均衡器开关" << "EQ-BYPASS" << "EQ-直通";
+    QTest::newRow("centre type letters") << "centre" << "toolButton_LS2" << "LS" << "LS" << "LS";
+    QTest::newRow("surround level") << "surround" << "label_SurVol" << "环绕音量：" << "Sur Vol:" << "环绕音量：";
+    QTest::newRow("music into surround") << "surround" << "label_Main" << "音乐派送音量：" << "To Mus Vol:"
+                                         << "音乐派送音量：";
+    QTest::newRow("microphone into surround") << "surround" << "label_MusVol" << "麦克风派送音量" << "To Mic Vol:"
+                                              << "麦克风派送音量：";
+    QTest::newRow("effect into surround") << "surround" << "label_MicVol" << "效果派送音量：" << "To Eff Vol:"
+                                          << "效果派送音量：";
+    QTest::newRow("surround phase") << "surround" << "label_Switch" << "相位" << "Phase" << "相位";
+    QTest::newRow("surround frequency") << "surround" << "label_freq" << "频率：" << "Freq:" << "频率：";
+    QTest::newRow("surround bypass") << "surround" << "toolButton_EqSw" << "均衡器开关" << "EQ-BYPASS" << "EQ-直通";
+}
+
+void TestCenterSurround::textsFollowLanguageChange()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, object);
+    QFETCH(QString, formText);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+
+    open(which);
+    auto text = [&] {
+        if (auto *button = page->findChild<QToolButton *>(object))
+            return button->text();
+        return child<QLabel>(object)->text();
+    };
+    QCOMPARE(text(), formText);
+
+    QTranslator englishCatalogue;
+    QVERIFY(englishCatalogue.load(":/language/en.qm"));
+    QCoreApplication::installTranslator(&englishCatalogue);
+    QCoreApplication::processEvents();
+    QCOMPARE(text(), english);
+    QCoreApplication::removeTranslator(&englishCatalogue);
+
+    QTranslator chineseCatalogue;
+    QVERIFY(chineseCatalogue.load(":/language/ch.qm"));
+    QCoreApplication::installTranslator(&chineseCatalogue);
+    QCoreApplication::processEvents();
+    QCOMPARE(text(), chinese);
+    QCoreApplication::removeTranslator(&chineseCatalogue);
+}
+
+QTEST_MAIN(TestCenterSurround)
+#include "tst_centersurround.moc"
