@@ -199,6 +199,250 @@
         <source>麦克风派送音量</source>
         <translation>麦克风派送音量：</translation>
     </message>
+    <message>
+        <source>麦克风高通</source>
+        <translation>麦克风高通：</translation>
+    </message>
+    <message>
+        <source>麦克风低通</source>
+        <translation>麦克风低通：</translation>
+    </message>
+    <message>
+        <source>MIC FBX 模式：</source>
+        <translation>MIC FBE 模式：</translation>
+    </message>
+    <message>
+        <source>回声音量</source>
+        <translation>回声音量</translation>
+    </message>
+    <message>
+        <source>回声延时</source>
+        <translation>回声延时</translation>
+    </message>
+    <message>
+        <source>回声次数</source>
+        <translation>回声次数</translation>
+    </message>
+    <message>
+        <source>回声左延时</source>
+        <translation>回声左延时</translation>
+    </message>
+    <message>
+        <source>回声右延时</source>
+        <translation>回声右延时</translation>
+    </message>
+    <message>
+        <source>回声中置延时</source>
+        <translation>回声中置延时</translation>
+    </message>
+    <message>
+        <source>回声中置音量</source>
+        <translation>回声中置音量</translation>
+    </message>
+    <message>
+        <source>回声干声音量</source>
+        <translation>回声干声音量</translation>
+    </message>
+    <message>
+        <source>回声湿声音量</source>
+        <translation>回声湿声音量</translation>
+    </message>
+    <message>
+        <source>混响音量</source>
+        <translation>混响音量</translation>
+    </message>
+    <message>
+        <source>混响延时</source>
+        <translation>混响延时</translation>
+    </message>
+    <message>
+        <source>混响时间</source>
+        <translation>混响时间</translation>
+    </message>
+    <message>
+        <source>混响回声延时</source>
+        <translation>混响回声延时</translation>
+    </message>
+    <message>
+        <source>混响回声音量</source>
+        <translation>混响回声音量</translation>
+    </message>
+    <message>
+        <source>混响回声速度</source>
+        <translation>混响回声速度</translation>
+    </message>
+    <message>
+        <source>混响干声音量</source>
+        <translation>混响干声音量</translation>
+    </message>
+    <message>
+        <source>混响湿声音量</source>
+        <translation>混响湿声音量</translation>
+    </message>
+    <message>
+        <source>混响前音量</source>
+        <translation>混响前音量</translation>
+    </message>
+    <message>
+        <source>混响后音量</source>
+        <translation>混响后音量</translation>
+    </message>
+    <message>
+        <source>混响高频衰减</source>
+        <translation>混响高频衰减</translation>
+    </message>
+    <message>
+        <source>混响深度</source>
+        <translation>混响深度</translation>
+    </message>
+    <message>
+        <source>混响类型</source>
+        <translation>混响类型</translation>
+    </message>
+    <message>
+        <source>混响高通:</source>
+        <translation>混响高通:</translation>
+    </message>
+    <message>
+        <source>混响低通:</source>
+        <translation>混响低通:</translation>
+    </message>
+    <message>
+        <source>回声高通</source>
+        <translation>回声高通</translation>
+    </message>
+    <message>
+        <source>回声低通</source>
+        <translation>回声低通</translation>
+    </message>
+    <message>
+        <source>设备(&amp;E)</source>
+        <translation>设备(&amp;E)</translation>
+    </message>
+    <message>
+        <source>连接(&amp;C)</source>
+        <translation>连接(&amp;C)</translation>
+    </message>
+    <message>
+        <source>断开(&amp;D)</source>
+        <translation>断开(&amp;D)</translation>
+    </message>
+    <message>
+        <source>存储(&amp;M)</source>
+        <translation>存储(&amp;M)</translation>
+    </message>
+    <message>
+        <source>电脑...</source>
+        <translation>电脑...</translation>
+    </message>
+    <message>
+        <source>调用(&amp;T)</source>
+        <translation>调用(&amp;T)</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>中文(&amp;C)</source>
+        <translation>中文(&amp;C)</translation>
+    </message>
+    <message>
+        <source>英文(&amp;E)</source>
+        <translation>英文(&amp;E)</translation>
+    </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置(&amp;R)</source>
+        <translation>恢复出厂设置(&amp;R)</translation>
+    </message>
+    <message>
+        <source>音量设置(&amp;S)</source>
+        <translation>音量设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>面板锁定(&amp;L)</source>
+        <translation>面板锁定(&amp;L)</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;A)</source>
+        <translation>帮助(&amp;A)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>当前属于联机状态，不用在联机！</source>
+        <translation>当前属于联机状态，不用在联机！</translation>
+    </message>
+    <message>
+        <source>未找到设备!</source>
+        <translation>未找到设备!</translation>
+    </message>
+    <message>
+        <source>设备连接完成！</source>
+        <translation>设备连接完成！</translation>
+    </message>
+    <message>
+        <source>恢复出厂成功！</source>
+        <translation>恢复出厂成功！</translation>
+    </message>
+    <message>
+        <source>调用模式完成！</source>
+        <translation>调用模式完成！</translation>
+    </message>
+    <message>
+        <source>数据更新完成！</source>
+        <translation>数据更新完成！</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>连接超时</translation>
+    </message>
+    <message>
+        <source>连接已断开！</source>
+        <translation>连接已断开！</translation>
+    </message>
+    <message>
+        <source>音量设置</source>
+        <translation>音量设置</translation>
+    </message>
+    <message>
+        <source>网络未连接!</source>
+        <translation>网络未连接!</translation>
+    </message>
+    <message>
+        <source>数据错误，请核对数据!</source>
+        <translation>数据错误，请核对数据!</translation>
+    </message>
+    <message>
+        <source>数据保存中，出现未知错误!</source>
+        <translation>数据保存中，出现未知错误!</translation>
+    </message>
+    <message>
+        <source>数据保存完成!</source>
+        <translation>数据保存完成!</translation>
+    </message>
+    <message>
+        <source>保存完成!</source>
+        <translation>保存完成!</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置 ？</source>
+        <translation>恢复出厂设置 ？</translation>
+    </message>
 </context>
 <context>
     <name>HomeWindow</name>
@@ -505,7 +749,6 @@
         <translation>相位</translation>
     </message>
 </context>
-<!-- microphone page form -->
 <context>
     <name>MicroPhoneWindows</name>
     <message>
@@ -537,23 +780,6 @@
         <translation>相位</translation>
     </message>
 </context>
-<!-- microphone page -->
-<context>
-    <name>QLabel</name>
-    <message>
-        <source>麦克风高通</source>
-        <translation>麦克风高通：</translation>
-    </message>
-    <message>
-        <source>麦克风低通</source>
-        <translation>麦克风低通：</translation>
-    </message>
-    <message>
-        <source>MIC FBX 模式：</source>
-        <translation>MIC FBE 模式：</translation>
-    </message>
-</context>
-<!-- effect page form -->
 <context>
     <name>EffectWindows</name>
     <message>
@@ -605,112 +831,39 @@
         <translation>混响回声速度</translation>
     </message>
 </context>
-<!-- effect page -->
 <context>
-    <name>QLabel</name>
+    <name>MainWindow</name>
     <message>
-        <source>回声音量</source>
-        <translation>回声音量</translation>
+        <source>设备(&amp;E)</source>
+        <translation>设备(&amp;E)</translation>
     </message>
     <message>
-        <source>回声延时</source>
-        <translation>回声延时</translation>
+        <source>存储(&amp;M)</source>
+        <translation>存储(&amp;M)</translation>
     </message>
     <message>
-        <source>回声次数</source>
-        <translation>回声次数</translation>
+        <source>调用(&amp;T)</source>
+        <translation>调用(&amp;T)</translation>
     </message>
     <message>
-        <source>回声左延时</source>
-        <translation>回声左延时</translation>
+        <source>语言(&amp;L)</source>
+        <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <source>回声右延时</source>
-        <translation>回声右延时</translation>
+        <source>设置(&amp;S)</source>
+        <translation>设置(&amp;S)</translation>
     </message>
     <message>
-        <source>回声中置延时</source>
-        <translation>回声中置延时</translation>
+        <source>帮助(&amp;A)</source>
+        <translation>帮助(&amp;A)</translation>
     </message>
     <message>
-        <source>回声中置音量</source>
-        <translation>回声中置音量</translation>
+        <source>打开数据</source>
+        <translation>打开数据</translation>
     </message>
     <message>
-        <source>回声干声音量</source>
-        <translation>回声干声音量</translation>
-    </message>
-    <message>
-        <source>回声湿声音量</source>
-        <translation>回声湿声音量</translation>
-    </message>
-    <message>
-        <source>混响音量</source>
-        <translation>混响音量</translation>
-    </message>
-    <message>
-        <source>混响延时</source>
-        <translation>混响延时</translation>
-    </message>
-    <message>
-        <source>混响时间</source>
-        <translation>混响时间</translation>
-    </message>
-    <message>
-        <source>混响回声延时</source>
-        <translation>混响回声延时</translation>
-    </message>
-    <message>
-        <source>混响回声音量</source>
-        <translation>混响回声音量</translation>
-    </message>
-    <message>
-        <source>混响回声速度</source>
-        <translation>混响回声速度</translation>
-    </message>
-    <message>
-        <source>混响干声音量</source>
-        <translation>混响干声音量</translation>
-    </message>
-    <message>
-        <source>混响湿声音量</source>
-        <translation>混响湿声音量</translation>
-    </message>
-    <message>
-        <source>混响前音量</source>
-        <translation>混响前音量</translation>
-    </message>
-    <message>
-        <source>混响后音量</source>
-        <translation>混响后音量</translation>
-    </message>
-    <message>
-        <source>混响高频衰减</source>
-        <translation>混响高频衰减</translation>
-    </message>
-    <message>
-        <source>混响深度</source>
-        <translation>混响深度</translation>
-    </message>
-    <message>
-        <source>混响类型</source>
-        <translation>混响类型</translation>
-    </message>
-    <message>
-        <source>混响高通:</source>
-        <translation>混响高通:</translation>
-    </message>
-    <message>
-        <source>混响低通:</source>
-        <translation>混响低通:</translation>
-    </message>
-    <message>
-        <source>回声高通</source>
-        <translation>回声高通</translation>
-    </message>
-    <message>
-        <source>回声低通</source>
-        <translation>回声低通</translation>
+        <source>保存数据</source>
+        <translation>保存数据</translation>
     </message>
 </context>
 </TS>

@@ -199,6 +199,250 @@
         <source>麦克风派送音量</source>
         <translation>To Mic Vol:</translation>
     </message>
+    <message>
+        <source>麦克风高通</source>
+        <translation>Mic HP:</translation>
+    </message>
+    <message>
+        <source>麦克风低通</source>
+        <translation>Mic LP:</translation>
+    </message>
+    <message>
+        <source>MIC FBX 模式：</source>
+        <translation>MIC FBE Mode:</translation>
+    </message>
+    <message>
+        <source>回声音量</source>
+        <translation>Echo Vol</translation>
+    </message>
+    <message>
+        <source>回声延时</source>
+        <translation>Echo Delay</translation>
+    </message>
+    <message>
+        <source>回声次数</source>
+        <translation>Echo Rep</translation>
+    </message>
+    <message>
+        <source>回声左延时</source>
+        <translation>Echo DelayL</translation>
+    </message>
+    <message>
+        <source>回声右延时</source>
+        <translation>Echo DelayR</translation>
+    </message>
+    <message>
+        <source>回声中置延时</source>
+        <translation>Echo Cen Delay</translation>
+    </message>
+    <message>
+        <source>回声中置音量</source>
+        <translation>Echo Cen Vol</translation>
+    </message>
+    <message>
+        <source>回声干声音量</source>
+        <translation>Echo Dry Vol</translation>
+    </message>
+    <message>
+        <source>回声湿声音量</source>
+        <translation>Echo Wet Vol</translation>
+    </message>
+    <message>
+        <source>混响音量</source>
+        <translation>REV Vol</translation>
+    </message>
+    <message>
+        <source>混响延时</source>
+        <translation>REV Dly</translation>
+    </message>
+    <message>
+        <source>混响时间</source>
+        <translation>Rev Time</translation>
+    </message>
+    <message>
+        <source>混响回声延时</source>
+        <translation>Rev Echo Delay</translation>
+    </message>
+    <message>
+        <source>混响回声音量</source>
+        <translation>Rev Echo Vol</translation>
+    </message>
+    <message>
+        <source>混响回声速度</source>
+        <translation>Rev Echo Speed</translation>
+    </message>
+    <message>
+        <source>混响干声音量</source>
+        <translation>Rev Dry Vol</translation>
+    </message>
+    <message>
+        <source>混响湿声音量</source>
+        <translation>Rev Wet Vol</translation>
+    </message>
+    <message>
+        <source>混响前音量</source>
+        <translation>Rev Pre Vol</translation>
+    </message>
+    <message>
+        <source>混响后音量</source>
+        <translation>Rev Late Vol</translation>
+    </message>
+    <message>
+        <source>混响高频衰减</source>
+        <translation>Rev HighDamp</translation>
+    </message>
+    <message>
+        <source>混响深度</source>
+        <translation>Rev Density</translation>
+    </message>
+    <message>
+        <source>混响类型</source>
+        <translation>Rev MatType</translation>
+    </message>
+    <message>
+        <source>混响高通:</source>
+        <translation>REV-HP:</translation>
+    </message>
+    <message>
+        <source>混响低通:</source>
+        <translation>REV-LP:</translation>
+    </message>
+    <message>
+        <source>回声高通</source>
+        <translation>Echo-HP:</translation>
+    </message>
+    <message>
+        <source>回声低通</source>
+        <translation>Echo-LP:</translation>
+    </message>
+    <message>
+        <source>设备(&amp;E)</source>
+        <translation>Device(&amp;E)</translation>
+    </message>
+    <message>
+        <source>连接(&amp;C)</source>
+        <translation>Connect(&amp;C)</translation>
+    </message>
+    <message>
+        <source>断开(&amp;D)</source>
+        <translation>Disconnect(&amp;D)</translation>
+    </message>
+    <message>
+        <source>存储(&amp;M)</source>
+        <translation>Storage(&amp;M)</translation>
+    </message>
+    <message>
+        <source>电脑...</source>
+        <translation>Computer...</translation>
+    </message>
+    <message>
+        <source>调用(&amp;T)</source>
+        <translation>Call(&amp;T)</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>Language(&amp;L)</translation>
+    </message>
+    <message>
+        <source>中文(&amp;C)</source>
+        <translation>Chinese(&amp;C)</translation>
+    </message>
+    <message>
+        <source>英文(&amp;E)</source>
+        <translation>English(&amp;E)</translation>
+    </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>Setting(&amp;S)</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置(&amp;R)</source>
+        <translation>Restore Factory(&amp;R)</translation>
+    </message>
+    <message>
+        <source>音量设置(&amp;S)</source>
+        <translation>Setting Vol(&amp;S)</translation>
+    </message>
+    <message>
+        <source>面板锁定(&amp;L)</source>
+        <translation>Panel Lock(&amp;L)</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;A)</source>
+        <translation>About(&amp;A)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>当前属于联机状态，不用在联机！</source>
+        <translation>Currently belong to the online state, not online!</translation>
+    </message>
+    <message>
+        <source>未找到设备!</source>
+        <translation>No device!</translation>
+    </message>
+    <message>
+        <source>设备连接完成！</source>
+        <translation>The device connection is complete!</translation>
+    </message>
+    <message>
+        <source>恢复出厂成功！</source>
+        <translation>Restore the factory successfully!</translation>
+    </message>
+    <message>
+        <source>调用模式完成！</source>
+        <translation>Invocation mode complete!</translation>
+    </message>
+    <message>
+        <source>数据更新完成！</source>
+        <translation>Data update complete!</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>Connection timed out</translation>
+    </message>
+    <message>
+        <source>连接已断开！</source>
+        <translation>The connection is disconnected!</translation>
+    </message>
+    <message>
+        <source>音量设置</source>
+        <translation>Setting Vol</translation>
+    </message>
+    <message>
+        <source>网络未连接!</source>
+        <translation>Network connection down!</translation>
+    </message>
+    <message>
+        <source>数据错误，请核对数据!</source>
+        <translation>Data error, please check the data!</translation>
+    </message>
+    <message>
+        <source>数据保存中，出现未知错误!</source>
+        <translation>Unknown error occurred during data saving!</translation>
+    </message>
+    <message>
+        <source>数据保存完成!</source>
+        <translation>Data saved!</translation>
+    </message>
+    <message>
+        <source>保存完成!</source>
+        <translation>Data saved!</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置 ？</source>
+        <translation>Restore Factory Setting ?</translation>
+    </message>
 </context>
 <context>
     <name>HomeWindow</name>
@@ -441,7 +685,6 @@
         <translation>Phase</translation>
     </message>
 </context>
-<!-- microphone page form -->
 <context>
     <name>MicroPhoneWindows</name>
     <message>
@@ -473,23 +716,6 @@
         <translation>Phase</translation>
     </message>
 </context>
-<!-- microphone page -->
-<context>
-    <name>QLabel</name>
-    <message>
-        <source>麦克风高通</source>
-        <translation>Mic HP:</translation>
-    </message>
-    <message>
-        <source>麦克风低通</source>
-        <translation>Mic LP:</translation>
-    </message>
-    <message>
-        <source>MIC FBX 模式：</source>
-        <translation>MIC FBE Mode:</translation>
-    </message>
-</context>
-<!-- effect page form -->
 <context>
     <name>EffectWindows</name>
     <message>
@@ -541,112 +767,39 @@
         <translation>Rev Echo Speed</translation>
     </message>
 </context>
-<!-- effect page -->
 <context>
-    <name>QLabel</name>
+    <name>MainWindow</name>
     <message>
-        <source>回声音量</source>
-        <translation>Echo Vol</translation>
+        <source>设备(&amp;E)</source>
+        <translation>Device(&amp;E)</translation>
     </message>
     <message>
-        <source>回声延时</source>
-        <translation>Echo Delay</translation>
+        <source>存储(&amp;M)</source>
+        <translation>Storage(&amp;M)</translation>
     </message>
     <message>
-        <source>回声次数</source>
-        <translation>Echo Rep</translation>
+        <source>调用(&amp;T)</source>
+        <translation>Call(&amp;T)</translation>
     </message>
     <message>
-        <source>回声左延时</source>
-        <translation>Echo DelayL</translation>
+        <source>语言(&amp;L)</source>
+        <translation>Language(&amp;L)</translation>
     </message>
     <message>
-        <source>回声右延时</source>
-        <translation>Echo DelayR</translation>
+        <source>设置(&amp;S)</source>
+        <translation>Setting(&amp;S)</translation>
     </message>
     <message>
-        <source>回声中置延时</source>
-        <translation>Echo Cen Delay</translation>
+        <source>帮助(&amp;A)</source>
+        <translation>About(&amp;A)</translation>
     </message>
     <message>
-        <source>回声中置音量</source>
-        <translation>Echo Cen Vol</translation>
+        <source>打开数据</source>
+        <translation>打开数据</translation>
     </message>
     <message>
-        <source>回声干声音量</source>
-        <translation>Echo Dry Vol</translation>
-    </message>
-    <message>
-        <source>回声湿声音量</source>
-        <translation>Echo Wet Vol</translation>
-    </message>
-    <message>
-        <source>混响音量</source>
-        <translation>REV Vol</translation>
-    </message>
-    <message>
-        <source>混响延时</source>
-        <translation>REV Dly</translation>
-    </message>
-    <message>
-        <source>混响时间</source>
-        <translation>Rev Time</translation>
-    </message>
-    <message>
-        <source>混响回声延时</source>
-        <translation>Rev Echo Delay</translation>
-    </message>
-    <message>
-        <source>混响回声音量</source>
-        <translation>Rev Echo Vol</translation>
-    </message>
-    <message>
-        <source>混响回声速度</source>
-        <translation>Rev Echo Speed</translation>
-    </message>
-    <message>
-        <source>混响干声音量</source>
-        <translation>Rev Dry Vol</translation>
-    </message>
-    <message>
-        <source>混响湿声音量</source>
-        <translation>Rev Wet Vol</translation>
-    </message>
-    <message>
-        <source>混响前音量</source>
-        <translation>Rev Pre Vol</translation>
-    </message>
-    <message>
-        <source>混响后音量</source>
-        <translation>Rev Late Vol</translation>
-    </message>
-    <message>
-        <source>混响高频衰减</source>
-        <translation>Rev HighDamp</translation>
-    </message>
-    <message>
-        <source>混响深度</source>
-        <translation>Rev Density</translation>
-    </message>
-    <message>
-        <source>混响类型</source>
-        <translation>Rev MatType</translation>
-    </message>
-    <message>
-        <source>混响高通:</source>
-        <translation>REV-HP:</translation>
-    </message>
-    <message>
-        <source>混响低通:</source>
-        <translation>REV-LP:</translation>
-    </message>
-    <message>
-        <source>回声高通</source>
-        <translation>Echo-HP:</translation>
-    </message>
-    <message>
-        <source>回声低通</source>
-        <translation>Echo-LP:</translation>
+        <source>保存数据</source>
+        <translation>Save Data</translation>
     </message>
 </context>
 </TS>

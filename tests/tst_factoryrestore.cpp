@@ -1,0 +1,117 @@
+#include "mainwindow.h"
+#include "share/alldata.h"
+#include "support/linkharness.h"
+#include "support/messageboxwatcher.h"
+#include "support/shellfixture.h"
+#include "support/simulatedunit.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QTimer>
+#include <QtTest>
+
+using TestSupport::hex;
+
+// The factory restore end to end: the question, the reset, the read-back a
+// second later and its message, and what is left when the unit never answers.
+class TestFactoryRestore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void restoresAndReadsTheFactorySettingsBack();
+    void sendsNothingOnNo();
+    void refusesWhileNotConnected();
+    void forgetsAResetThatTimesOut();
+
+private:
+    QAction *restoreAction() const { return f->action("恢复出厂设置(&R)"); }
+
+    QScopedPointer<ShellFixture> f;
+};
+
+void TestFactoryRestore::init()
+{
+    f.reset(new ShellFixture);
+}
+
+void TestFactoryRestore::cleanup()
+{
+    f.reset();
+}
+
+void TestFactoryRestore::restoresAndReadsTheFactorySettingsBack()
+{
+    QByteArray factory(AllData::FullDumpSize, char(0x0A));
+    factory[AllData::FullDumpSize - 3] = 0;
+    f->unit().setFactoryDump(factory);
+    QVERIFY(f->connectAndSync());
+    const int synced = f->unit().frameCount();
+    const QString title = f->window().windowTitle();
+
+    f->boxes().setAnswer(QMessageBox::Yes);
+    restoreAction()->trigger();
+    QCOMPARE(f->boxes().seen().last().title, QString());
+    QCOMPARE(f->boxes().seen().last().text, QString("恢复出厂设置 ？"));
+    QVERIFY(AllData::factoryResetPending);
+
+    f->boxes().setAnswer(QMessageBox::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(f->boxes().texts().last(), QString("恢复出厂成功！"), 5000);
+    QCOMPARE(f->boxes().seen().last().title, QString("提示"));
+    const QList<SimulatedUnit::Frame> frames = f->unit().frames();
+    QVERIFY(frames.size() >= synced + 2);
+    QCOMPARE(frames.at(synced).bytes, hex("BD A5 00 02 06 06 F3"));
+    QCOMPARE(frames.at(synced + 1).bytes, hex("BD A5 00 02 06 02 F7"));
+    // The read-back waits a second after the acknowledgement.
+    const qint64 waitedMs = (frames.at(synced + 1).timeNs - frames.at(synced).timeNs) / 1000000;
+    QVERIFY2(waitedMs >= 1000, qPrintable(QString::number(waitedMs)));
+    QCOMPARE(AllData::packFullDump(), factory);
+    QVERIFY(!AllData::factoryResetPending);
+    QVERIFY(f->heartTimer()->isActive());
+    QCOMPARE(f->window().windowTitle(), title);
+    QVERIFY(!f->boxes().texts().mid(1).contains("设备连接完成！"));
+}
+
+void TestFactoryRestore::sendsNothingOnNo()
+{
+    QVERIFY(f->connectAndSync());
+    const int synced = f->unit().frameCount();
+    f->boxes().setAnswer(QMessageBox::No);
+    restoreAction()->trigger();
+    QCOMPARE(f->boxes().texts().last(), QString("恢复出厂设置 ？"));
+    QVERIFY(!AllData::factoryResetPending);
+    LinkHarness::flush();
+    QCOMPARE(f->unit().frameCount(), synced);
+}
+
+void TestFactoryRestore::refusesWhileNotConnected()
+{
+    restoreAction()->trigger();
+    QCOMPARE(f->boxes().texts(), QStringList{"网络未连接!"});
+    QCOMPARE(f->boxes().seen().first().title, QString("Lumeris  Audio"));
+    QVERIFY(!AllData::factoryResetPending);
+    LinkHarness::flush();
+    QCOMPARE(f->unit().frameCount(), 0);
+}
+
+void TestFactoryRestore::forgetsAResetThatTimesOut()
+{
+    QVERIFY(f->connectAndSync());
+    f->unit().setSilent(true);
+    f->boxes().setAnswer(QMessageBox::Yes);
+    restoreAction()->trigger();
+    f->boxes().setAnswer(QMessageBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(f->boxes().texts().contains("连接超时"), 10000);
+    QVERIFY(!AllData::factoryResetPending);
+
+    // The next connection is an ordinary one, with its heartbeat.
+    f->unit().setSilent(false);
+    QVERIFY(f->connectAndSync());
+    QVERIFY(!f->boxes().texts().contains("恢复出厂成功！"));
+    QVERIFY(f->heartTimer()->isActive());
+}
+
+QTEST_MAIN(TestFactoryRestore)
+#include "tst_factoryrestore.moc"
