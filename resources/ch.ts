@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="zh_CN">
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
     <name>QLabel</name>
     <message>
@@ -309,11 +309,11 @@
     </message>
     <message>
         <source>回声高通</source>
-        <translation>回声高通</translation>
+        <translation>回声高通：</translation>
     </message>
     <message>
         <source>回声低通</source>
-        <translation>回声低通</translation>
+        <translation>回声低通：</translation>
     </message>
     <message>
         <source>设备(&amp;E)</source>
@@ -440,8 +440,51 @@
         <translation>保存完成!</translation>
     </message>
     <message>
+        <source>打开数据</source>
+        <translation>打开数据</translation>
+    </message>
+    <message>
+        <source>保存数据</source>
+        <translation>保存数据</translation>
+    </message>
+    <message>
         <source>恢复出厂设置 ？</source>
         <translation>恢复出厂设置 ？</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>设备(&amp;E)</source>
+        <translation>设备(&amp;E)</translation>
+    </message>
+    <message>
+        <source>存储(&amp;M)</source>
+        <translation>存储(&amp;M)</translation>
+    </message>
+    <message>
+        <source>调用(&amp;T)</source>
+        <translation>调用(&amp;T)</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;A)</source>
+        <translation>帮助(&amp;A)</translation>
+    </message>
+    <message>
+        <source>打开数据</source>
+        <translation>打开数据</translation>
+    </message>
+    <message>
+        <source>保存数据</source>
+        <translation>保存数据</translation>
     </message>
 </context>
 <context>
@@ -554,202 +597,6 @@
     </message>
 </context>
 <context>
-    <name>SubwooferWindows</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>增益：</source>
-        <translation>增益：</translation>
-    </message>
-    <message>
-        <source>类型：</source>
-        <translation>类型：</translation>
-    </message>
-    <message>
-        <source>频率：</source>
-        <translation>频率：</translation>
-    </message>
-    <message>
-        <source>Q值：</source>
-        <translation>Q值：</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>LS</source>
-        <translation>LS</translation>
-    </message>
-    <message>
-        <source>HS</source>
-        <translation>HS</translation>
-    </message>
-    <message>
-        <source>超低音量：</source>
-        <translation>超低音量：</translation>
-    </message>
-    <message>
-        <source>麦克风音量：</source>
-        <translation>麦克风音量：</translation>
-    </message>
-    <message>
-        <source>高通：</source>
-        <translation>高通：</translation>
-    </message>
-    <message>
-        <source>低通：</source>
-        <translation>低通：</translation>
-    </message>
-    <message>
-        <source>延时：</source>
-        <translation>延时：</translation>
-    </message>
-    <message>
-        <source>相位</source>
-        <translation>相位</translation>
-    </message>
-    <message>
-        <source>复位</source>
-        <translation>复位</translation>
-    </message>
-    <message>
-        <source>均衡器开关</source>
-        <translation>均衡器开关</translation>
-    </message>
-</context>
-<context>
-    <name>MainOutWindows</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>增益：</source>
-        <translation>增益：</translation>
-    </message>
-    <message>
-        <source>类型：</source>
-        <translation>类型：</translation>
-    </message>
-    <message>
-        <source>频率：</source>
-        <translation>频率：</translation>
-    </message>
-    <message>
-        <source>Q值：</source>
-        <translation>Q值：</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>LS</source>
-        <translation>LS</translation>
-    </message>
-    <message>
-        <source>HS</source>
-        <translation>HS</translation>
-    </message>
-    <message>
-        <source>主输出音量</source>
-        <translation>主输出音量</translation>
-    </message>
-    <message>
-        <source>音乐派送音量</source>
-        <translation>音乐派送音量:</translation>
-    </message>
-    <message>
-        <source>麦克风派送音量</source>
-        <translation>麦克风派送音量：</translation>
-    </message>
-    <message>
-        <source>效果派送音量</source>
-        <translation>效果派送音量</translation>
-    </message>
-    <message>
-        <source>相位</source>
-        <translation>相位</translation>
-    </message>
-    <message>
-        <source>左静音</source>
-        <translation>左静音</translation>
-    </message>
-    <message>
-        <source>右静音</source>
-        <translation>右静音</translation>
-    </message>
-    <message>
-        <source>复位</source>
-        <translation>复位</translation>
-    </message>
-    <message>
-        <source>均衡器开关</source>
-        <translation>均衡器开关</translation>
-    </message>
-</context>
-<context>
-    <name>CenterWindows</name>
-    <message>
-        <source>增益：</source>
-        <translation>增益：</translation>
-    </message>
-    <message>
-        <source>类型：</source>
-        <translation>类型：</translation>
-    </message>
-    <message>
-        <source>频率：</source>
-        <translation>频率：</translation>
-    </message>
-    <message>
-        <source>Q值：</source>
-        <translation>Q值：</translation>
-    </message>
-    <message>
-        <source>音乐音量：</source>
-        <translation>音乐音量：</translation>
-    </message>
-    <message>
-        <source>麦克风音量：</source>
-        <translation>麦克风音量：</translation>
-    </message>
-    <message>
-        <source>效果音量：</source>
-        <translation>效果音量：</translation>
-    </message>
-</context>
-<context>
-    <name>SurroundWindows</name>
-    <message>
-        <source>增益：</source>
-        <translation>增益：</translation>
-    </message>
-    <message>
-        <source>类型：</source>
-        <translation>类型：</translation>
-    </message>
-    <message>
-        <source>频率：</source>
-        <translation>频率：</translation>
-    </message>
-    <message>
-        <source>Q值：</source>
-        <translation>Q值：</translation>
-    </message>
-    <message>
-        <source>麦克风派送音量</source>
-        <translation>麦克风派送音量：</translation>
-    </message>
-    <message>
-        <source>相位</source>
-        <translation>相位</translation>
-    </message>
-</context>
-<context>
     <name>MicroPhoneWindows</name>
     <message>
         <source>增益：</source>
@@ -832,38 +679,139 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>CenterWindows</name>
     <message>
-        <source>设备(&amp;E)</source>
-        <translation>设备(&amp;E)</translation>
+        <source>增益：</source>
+        <translation>增益：</translation>
     </message>
     <message>
-        <source>存储(&amp;M)</source>
-        <translation>存储(&amp;M)</translation>
+        <source>类型：</source>
+        <translation>类型：</translation>
     </message>
     <message>
-        <source>调用(&amp;T)</source>
-        <translation>调用(&amp;T)</translation>
+        <source>频率：</source>
+        <translation>频率：</translation>
     </message>
     <message>
-        <source>语言(&amp;L)</source>
-        <translation>语言(&amp;L)</translation>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
     </message>
     <message>
-        <source>设置(&amp;S)</source>
-        <translation>设置(&amp;S)</translation>
+        <source>音乐音量：</source>
+        <translation>音乐音量：</translation>
     </message>
     <message>
-        <source>帮助(&amp;A)</source>
-        <translation>帮助(&amp;A)</translation>
+        <source>麦克风音量：</source>
+        <translation>麦克风音量：</translation>
     </message>
     <message>
-        <source>打开数据</source>
-        <translation>打开数据</translation>
+        <source>效果音量：</source>
+        <translation>效果音量：</translation>
+    </message>
+</context>
+<context>
+    <name>SubwooferWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>增益：</translation>
     </message>
     <message>
-        <source>保存数据</source>
-        <translation>保存数据</translation>
+        <source>类型：</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>频率：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
+    </message>
+    <message>
+        <source>超低音量：</source>
+        <translation>超低音量：</translation>
+    </message>
+    <message>
+        <source>麦克风音量：</source>
+        <translation>麦克风音量：</translation>
+    </message>
+    <message>
+        <source>延时：</source>
+        <translation>延时：</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>相位</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>增益：</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>频率：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
+    </message>
+    <message>
+        <source>音乐派送音量</source>
+        <translation>音乐派送音量:</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量</source>
+        <translation>麦克风派送音量：</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>相位</translation>
+    </message>
+</context>
+<context>
+    <name>MainOutWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>增益：</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>频率：</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q值：</translation>
+    </message>
+    <message>
+        <source>音乐派送音量</source>
+        <translation>音乐派送音量:</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量</source>
+        <translation>麦克风派送音量：</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>相位</translation>
+    </message>
+    <message>
+        <source>左静音</source>
+        <translation>左静音</translation>
+    </message>
+    <message>
+        <source>右静音</source>
+        <translation>右静音</translation>
     </message>
 </context>
 </TS>

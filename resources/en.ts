@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
     <name>QLabel</name>
     <message>
@@ -440,8 +440,51 @@
         <translation>Data saved!</translation>
     </message>
     <message>
+        <source>打开数据</source>
+        <translation>打开数据</translation>
+    </message>
+    <message>
+        <source>保存数据</source>
+        <translation>Save Data</translation>
+    </message>
+    <message>
         <source>恢复出厂设置 ？</source>
         <translation>Restore Factory Setting ?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>设备(&amp;E)</source>
+        <translation>Device(&amp;E)</translation>
+    </message>
+    <message>
+        <source>存储(&amp;M)</source>
+        <translation>Storage(&amp;M)</translation>
+    </message>
+    <message>
+        <source>调用(&amp;T)</source>
+        <translation>Call(&amp;T)</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>Language(&amp;L)</translation>
+    </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>Setting(&amp;S)</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;A)</source>
+        <translation>About(&amp;A)</translation>
+    </message>
+    <message>
+        <source>打开数据</source>
+        <translation>打开数据</translation>
+    </message>
+    <message>
+        <source>保存数据</source>
+        <translation>Save Data</translation>
     </message>
 </context>
 <context>
@@ -554,138 +597,6 @@
     </message>
 </context>
 <context>
-    <name>SubwooferWindows</name>
-    <message>
-        <source>增益：</source>
-        <translation>Gain:</translation>
-    </message>
-    <message>
-        <source>类型：</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>频率：</source>
-        <translation>Freq:</translation>
-    </message>
-    <message>
-        <source>Q值：</source>
-        <translation>Q:</translation>
-    </message>
-    <message>
-        <source>超低音量：</source>
-        <translation>Sub Vol:</translation>
-    </message>
-    <message>
-        <source>麦克风音量：</source>
-        <translation>MicVol:</translation>
-    </message>
-    <message>
-        <source>延时：</source>
-        <translation>Delay:</translation>
-    </message>
-    <message>
-        <source>相位</source>
-        <translation>Phase</translation>
-    </message>
-</context>
-<context>
-    <name>MainOutWindows</name>
-    <message>
-        <source>增益：</source>
-        <translation>Gain:</translation>
-    </message>
-    <message>
-        <source>类型：</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>频率：</source>
-        <translation>Freq:</translation>
-    </message>
-    <message>
-        <source>Q值：</source>
-        <translation>Q:</translation>
-    </message>
-    <message>
-        <source>音乐派送音量</source>
-        <translation>To Mus Vol:</translation>
-    </message>
-    <message>
-        <source>麦克风派送音量</source>
-        <translation>To Mic Vol:</translation>
-    </message>
-    <message>
-        <source>相位</source>
-        <translation>Phase</translation>
-    </message>
-    <message>
-        <source>左静音</source>
-        <translation>Left Mute</translation>
-    </message>
-    <message>
-        <source>右静音</source>
-        <translation>Right Mute</translation>
-    </message>
-</context>
-<context>
-    <name>CenterWindows</name>
-    <message>
-        <source>增益：</source>
-        <translation>Gain:</translation>
-    </message>
-    <message>
-        <source>类型：</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>频率：</source>
-        <translation>Freq:</translation>
-    </message>
-    <message>
-        <source>Q值：</source>
-        <translation>Q:</translation>
-    </message>
-    <message>
-        <source>音乐音量：</source>
-        <translation>MusicVol:</translation>
-    </message>
-    <message>
-        <source>麦克风音量：</source>
-        <translation>MicVol:</translation>
-    </message>
-    <message>
-        <source>效果音量：</source>
-        <translation>EFFVol:</translation>
-    </message>
-</context>
-<context>
-    <name>SurroundWindows</name>
-    <message>
-        <source>增益：</source>
-        <translation>Gain:</translation>
-    </message>
-    <message>
-        <source>类型：</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>频率：</source>
-        <translation>Freq:</translation>
-    </message>
-    <message>
-        <source>Q值：</source>
-        <translation>Q:</translation>
-    </message>
-    <message>
-        <source>麦克风派送音量</source>
-        <translation>To Mic Vol:</translation>
-    </message>
-    <message>
-        <source>相位</source>
-        <translation>Phase</translation>
-    </message>
-</context>
-<context>
     <name>MicroPhoneWindows</name>
     <message>
         <source>增益：</source>
@@ -768,38 +679,139 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>CenterWindows</name>
     <message>
-        <source>设备(&amp;E)</source>
-        <translation>Device(&amp;E)</translation>
+        <source>增益：</source>
+        <translation>Gain:</translation>
     </message>
     <message>
-        <source>存储(&amp;M)</source>
-        <translation>Storage(&amp;M)</translation>
+        <source>类型：</source>
+        <translation>Type:</translation>
     </message>
     <message>
-        <source>调用(&amp;T)</source>
-        <translation>Call(&amp;T)</translation>
+        <source>频率：</source>
+        <translation>Freq:</translation>
     </message>
     <message>
-        <source>语言(&amp;L)</source>
-        <translation>Language(&amp;L)</translation>
+        <source>Q值：</source>
+        <translation>Q:</translation>
     </message>
     <message>
-        <source>设置(&amp;S)</source>
-        <translation>Setting(&amp;S)</translation>
+        <source>音乐音量：</source>
+        <translation>MusicVol:</translation>
     </message>
     <message>
-        <source>帮助(&amp;A)</source>
-        <translation>About(&amp;A)</translation>
+        <source>麦克风音量：</source>
+        <translation>MicVol:</translation>
     </message>
     <message>
-        <source>打开数据</source>
-        <translation>打开数据</translation>
+        <source>效果音量：</source>
+        <translation>EFFVol:</translation>
+    </message>
+</context>
+<context>
+    <name>SubwooferWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
     </message>
     <message>
-        <source>保存数据</source>
-        <translation>Save Data</translation>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>超低音量：</source>
+        <translation>Sub Vol:</translation>
+    </message>
+    <message>
+        <source>麦克风音量：</source>
+        <translation>MicVol:</translation>
+    </message>
+    <message>
+        <source>延时：</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>Phase</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>音乐派送音量</source>
+        <translation>To Mus Vol:</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量</source>
+        <translation>To Mic Vol:</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>Phase</translation>
+    </message>
+</context>
+<context>
+    <name>MainOutWindows</name>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>Q值：</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>音乐派送音量</source>
+        <translation>To Mus Vol:</translation>
+    </message>
+    <message>
+        <source>麦克风派送音量</source>
+        <translation>To Mic Vol:</translation>
+    </message>
+    <message>
+        <source>相位</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>左静音</source>
+        <translation>Left Mute</translation>
+    </message>
+    <message>
+        <source>右静音</source>
+        <translation>Right Mute</translation>
     </message>
 </context>
 </TS>
