@@ -224,8 +224,12 @@ void TestEditsOnTheWire::editPutsItsFrameOnTheWire()
 {
     QFETCH(int, edit);
     connectOnce();
+    if (QTest::currentTestFailed())
+        return;
     const int before = f->unit().frameCount();
     perform(edits().at(edit));
+    if (QTest::currentTestFailed())
+        return;
     // A heartbeat posted after the edit comes next on the wire once
     // everything the edit posted has gone before it.
     f->window().onMessageHandle(MessageCtl{250, -1, -1, {}});
@@ -245,7 +249,11 @@ void TestEditsOnTheWire::editIsPostedBeforeItsHandlerReturns()
 {
     QFETCH(int, edit);
     connectOnce();
+    if (QTest::currentTestFailed())
+        return;
     perform(edits().at(edit));
+    if (QTest::currentTestFailed())
+        return;
     // No event loop ran since the gesture: the page's notice went through
     // the home page to the main window, which built and posted the request.
     QCOMPARE(posted, framesOf(edits().at(edit)));
@@ -273,7 +281,13 @@ void TestEditsOnTheWire::sendsNothingWhileNoUnitIsConnected()
 
     for (const Edit &edit : edits()) {
         perform(edit);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(posted.isEmpty(), edit.name);
+        // The page took the edit all the same.
+        const QByteArray edited = AllData::packFullDump();
+        presetImage();
+        QVERIFY2(AllData::packFullDump() != edited, edit.name);
     }
 
     // Anything an edit had left in the link would reach the unit before the
