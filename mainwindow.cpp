@@ -54,6 +54,18 @@ int modeIndex(QAction *const (&actions)[ModeCount], QAction *action)
     return found == std::end(actions) ? -1 : int(found - std::begin(actions));
 }
 
+// The numbered mode items 1 to 8 of a menu, one checked at a time.
+void addModeItems(QMenu *menu, QAction *(&actions)[ModeCount], QObject *owner)
+{
+    auto *group = new QActionGroup(owner);
+    group->setExclusive(true);
+    for (int i = 0; i < ModeCount; ++i) {
+        actions[i] = menu->addAction(QString::number(i + 1));
+        actions[i]->setCheckable(true);
+        group->addAction(actions[i]);
+    }
+}
+
 // Reads a channel EQ block from the front; bytes missing at the end read as 0.
 class BlockReader
 {
@@ -158,13 +170,7 @@ void MainWindow::initMenus()
 
     storeMenu = bar->addMenu(tr("存储(&M)"));
     recallMenu = bar->addMenu(tr("调用(&T)"));
-    auto *recallGroup = new QActionGroup(this);
-    recallGroup->setExclusive(true);
-    for (int i = 0; i < ModeCount; ++i) {
-        loadActions[i] = recallMenu->addAction(QString::number(i + 1));
-        loadActions[i]->setCheckable(true);
-        recallGroup->addAction(loadActions[i]);
-    }
+    addModeItems(recallMenu, loadActions, this);
     loadFileAction = recallMenu->addAction(QStringLiteral("PC"));
     connect(recallMenu, &QMenu::triggered, this, &MainWindow::onUserModeLoad);
 
@@ -191,13 +197,7 @@ void MainWindow::initMenus()
     connect(unlockAction, &QAction::triggered, this, &MainWindow::onActionUnLock);
     connect(lockAction, &QAction::triggered, this, &MainWindow::onActionLock);
 
-    auto *storeGroup = new QActionGroup(this);
-    storeGroup->setExclusive(true);
-    for (int i = 0; i < ModeCount; ++i) {
-        saveActions[i] = storeMenu->addAction(QString::number(i + 1));
-        saveActions[i]->setCheckable(true);
-        storeGroup->addAction(saveActions[i]);
-    }
+    addModeItems(storeMenu, saveActions, this);
     saveFileAction = storeMenu->addAction(QStringLiteral("电脑..."));
     connect(storeMenu, &QMenu::triggered, this, &MainWindow::onUserModeSave);
 

@@ -447,88 +447,67 @@ void ChannelPage::on_toolButton_EqSw_clicked()
     emitDataChange(module(), EqBandParam, 0);
 }
 
-void ChannelPage::announceLowCut()
+int ChannelPage::storedCut(CutSide side) const
 {
-    const int lowCut = record().lowCut;
-    m_chart->setHpfSlope(filterSlope(lowCut, ChartMinFreq));
-    m_chart->setSelectIndex(HpfHandle);
-    m_chart->setFilterFreq(0, lowCut);
-    emitDataChange(module(), LowCutParam, -1);
+    const ChannelRecord &rec = record();
+    return side == LowCut ? rec.lowCut : rec.highCut;
 }
 
-void ChannelPage::announceHighCut()
+QSlider *ChannelPage::cutSlider(CutSide side) const
 {
-    const int highCut = record().highCut;
-    m_chart->setLpfSlope(filterSlope(highCut, ChartMaxFreq));
-    m_chart->setSelectIndex(LpfHandle);
-    m_chart->setFilterFreq(1, highCut);
-    emitDataChange(module(), HighCutParam, -1);
+    return side == LowCut ? m_layout.lowCutSlider : m_layout.highCutSlider;
 }
 
-void ChannelPage::storeLowCut(int hz)
+// The two cuts never cross: a cut moved past the other stops at it.
+void ChannelPage::storeCut(CutSide side, int hz)
 {
     ChannelRecord &rec = record();
-    rec.lowCut = qMin(hz, rec.highCut);
-    setLCutText(rec.lowCut);
+    if (side == LowCut) {
+        rec.lowCut = qMin(hz, rec.highCut);
+        setLCutText(rec.lowCut);
+    } else {
+        rec.highCut = qMax(hz, rec.lowCut);
+        setHCutText(rec.highCut);
+    }
 }
 
-void ChannelPage::storeHighCut(int hz)
+void ChannelPage::announceCut(CutSide side)
 {
-    ChannelRecord &rec = record();
-    rec.highCut = qMax(hz, rec.lowCut);
-    setHCutText(rec.highCut);
+    const int hz = storedCut(side);
+    if (side == LowCut)
+        m_chart->setHpfSlope(filterSlope(hz, ChartMinFreq));
+    else
+        m_chart->setLpfSlope(filterSlope(hz, ChartMaxFreq));
+    m_chart->setSelectIndex(side == LowCut ? HpfHandle : LpfHandle);
+    m_chart->setFilterFreq(side == LowCut ? 0 : 1, hz);
+    emitDataChange(module(), side == LowCut ? LowCutParam : HighCutParam, -1);
 }
 
-void ChannelPage::lowCutEdited()
+void ChannelPage::cutEdited(CutSide side)
 {
     if (!handlersEnabled)
         return;
-    const int hz = qBound(m_layout.cutMin, AllData::limitFreq(typedInt(m_layout.lowCutEdit)), m_layout.cutMax);
-    if (hz == record().lowCut)
+    QLineEdit *edit = side == LowCut ? m_layout.lowCutEdit : m_layout.highCutEdit;
+    const int hz = qBound(m_layout.cutMin, AllData::limitFreq(typedInt(edit)), m_layout.cutMax);
+    if (hz == storedCut(side))
         return;
     handlersEnabled = false;
-    storeLowCut(hz);
-    m_layout.lowCutSlider->setValue(record().lowCut);
+    storeCut(side, hz);
+    cutSlider(side)->setValue(storedCut(side));
     handlersEnabled = true;
-    announceLowCut();
+    announceCut(side);
 }
 
-void ChannelPage::highCutEdited()
+void ChannelPage::cutSliderMoved(CutSide side, int position)
 {
-    if (!handlersEnabled)
-        return;
-    const int hz = qBound(m_layout.cutMin, AllData::limitFreq(typedInt(m_layout.highCutEdit)), m_layout.cutMax);
-    if (hz == record().highCut)
+    if (!handlersEnabled || position == storedCut(side))
         return;
     handlersEnabled = false;
-    storeHighCut(hz);
-    m_layout.highCutSlider->setValue(record().highCut);
+    storeCut(side, position);
+    if (storedCut(side) != position)
+        cutSlider(side)->setValue(storedCut(side));
     handlersEnabled = true;
-    announceHighCut();
-}
-
-void ChannelPage::lowCutSliderMoved(int position)
-{
-    if (!handlersEnabled || position == record().lowCut)
-        return;
-    handlersEnabled = false;
-    storeLowCut(position);
-    if (record().lowCut != position)
-        m_layout.lowCutSlider->setValue(record().lowCut);
-    handlersEnabled = true;
-    announceLowCut();
-}
-
-void ChannelPage::highCutSliderMoved(int position)
-{
-    if (!handlersEnabled || position == record().highCut)
-        return;
-    handlersEnabled = false;
-    storeHighCut(position);
-    if (record().highCut != position)
-        m_layout.highCutSlider->setValue(record().highCut);
-    handlersEnabled = true;
-    announceHighCut();
+    announceCut(side);
 }
 
 int ChannelPage::shownBands() const

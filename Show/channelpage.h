@@ -119,10 +119,9 @@ protected:
     void setEqSwitchStyle(int on);
 
     // Cut pair handlers; the page's by-name slots forward to them.
-    void lowCutEdited();
-    void highCutEdited();
-    void lowCutSliderMoved(int position);
-    void highCutSliderMoved(int position);
+    enum CutSide { LowCut, HighCut };
+    void cutEdited(CutSide side);
+    void cutSliderMoved(CutSide side, int position);
     void refreshCuts();
     void refreshPhaseSwitch();
     // The captions, the phase label and the two EQ button texts every
@@ -157,10 +156,10 @@ private:
     void connectControls();
     int shownBands() const;
     int shownBands(const ChannelRecord &rec) const;
-    void storeLowCut(int hz);
-    void storeHighCut(int hz);
-    void announceLowCut();
-    void announceHighCut();
+    int storedCut(CutSide side) const;
+    QSlider *cutSlider(CutSide side) const;
+    void storeCut(CutSide side, int hz);
+    void announceCut(CutSide side);
     template<typename T>
     T *bandWidget(const QVector<T *> &widgets, int num, const char *lookup) const;
 

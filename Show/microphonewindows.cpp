@@ -68,20 +68,20 @@ void MicroPhoneWindows::on_comboBox_MicMF_currentIndexChanged(int index)
 
 void MicroPhoneWindows::on_horizontalSlider_Lcut_valueChanged(int position)
 {
-    lowCutSliderMoved(position);
+    cutSliderMoved(LowCut, position);
 }
 
 void MicroPhoneWindows::on_lineEdit_LCut_editingFinished()
 {
-    lowCutEdited();
+    cutEdited(LowCut);
 }
 
 void MicroPhoneWindows::on_horizontalSlider_Hcut_valueChanged(int position)
 {
-    highCutSliderMoved(position);
+    cutSliderMoved(HighCut, position);
 }
 
 void MicroPhoneWindows::on_lineEdit_HCut_editingFinished()
 {
-    highCutEdited();
+    cutEdited(HighCut);
 }

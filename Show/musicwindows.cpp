@@ -86,20 +86,20 @@ void MusicWindows::on_comboBox_MusInputGain_currentIndexChanged(int index)
 
 void MusicWindows::on_horizontalSlider_Lcut_valueChanged(int position)
 {
-    lowCutSliderMoved(position);
+    cutSliderMoved(LowCut, position);
 }
 
 void MusicWindows::on_horizontalSlider_Hcut_valueChanged(int position)
 {
-    highCutSliderMoved(position);
+    cutSliderMoved(HighCut, position);
 }
 
 void MusicWindows::on_lineEdit_LCut_editingFinished()
 {
-    lowCutEdited();
+    cutEdited(LowCut);
 }
 
 void MusicWindows::on_lineEdit_HCut_editingFinished()
 {
-    highCutEdited();
+    cutEdited(HighCut);
 }

@@ -129,28 +129,28 @@ void SubwooferWindows::on_horizontalSlider_Lcut_valueChanged(int value)
 {
     if (handlersEnabled)
         DEBUG_LINE << "测试数据" << handlersEnabled;
-    lowCutSliderMoved(value);
+    cutSliderMoved(LowCut, value);
 }
 
 void SubwooferWindows::on_lineEdit_Lcut_editingFinished()
 {
     if (handlersEnabled)
         DEBUG_LINE << "测试数据" << handlersEnabled << typedCut(ui->lineEdit_Lcut->text());
-    lowCutEdited();
+    cutEdited(LowCut);
 }
 
 void SubwooferWindows::on_horizontalSlider_Hcut_valueChanged(int value)
 {
     if (handlersEnabled)
         DEBUG_LINE << "测试数据" << handlersEnabled;
-    highCutSliderMoved(value);
+    cutSliderMoved(HighCut, value);
 }
 
 void SubwooferWindows::on_lineEdit_Hcut_editingFinished()
 {
     if (handlersEnabled)
         DEBUG_LINE << "测试数据" << handlersEnabled << typedCut(ui->lineEdit_Hcut->text());
-    highCutEdited();
+    cutEdited(HighCut);
 }
 
 void SubwooferWindows::on_horizontalSlider_Delay_valueChanged(int value)

@@ -2,6 +2,8 @@
 #include "Show/centerwindows.h"
 #include "Show/surroundwindows.h"
 #include "share/alldata.h"
+#include "support/pagefixture.h"
+#include "support/scopedcatalogue.h"
 #include "widgets/dslider.h"
 #include "widgets/switchbutton.h"
 
@@ -12,7 +14,6 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <memory>
 
@@ -20,26 +21,12 @@
 // surround page (module 7, record 6): their level and send rows, their band
 // edits on the three shown bands, what they hide, their refresh and texts.
 
+using TestSupport::Notice;
+using TestSupport::noticeList;
+using TestSupport::setFlatBands;
+using TestSupport::typeInto;
+
 namespace {
-
-const int BandFreqs[5] = {100, 500, 1000, 4000, 10000};
-
-struct Notice
-{
-    int module;
-    int param;
-    int index;
-};
-
-QList<Notice> notices(const QSignalSpy &spy)
-{
-    QList<Notice> list;
-    for (const QList<QVariant> &args : spy) {
-        const MessageCtl m = args.at(0).value<MessageCtl>();
-        list.append({m.module, m.param, m.index});
-    }
-    return list;
-}
 
 QByteArray image()
 {
@@ -57,16 +44,8 @@ void resetImage()
         for (quint8 &send : rec.surroundSend)
             send = 10;
     }
-    for (int r : {3, 6}) {
-        ChannelRecord &rec = AllData::param.channel[r];
-        rec.bandCount = 5;
-        for (int b = 0; b < 5; ++b) {
-            rec.gain[b] = 90;
-            rec.q[b] = 7;
-            rec.freq[b] = BandFreqs[b];
-            rec.type[b] = 0;
-        }
-    }
+    for (int r : {3, 6})
+        setFlatBands(AllData::param.channel[r], {100, 500, 1000, 4000, 10000});
 }
 
 int moduleOf(const QString &page)
@@ -93,7 +72,7 @@ QString sliderOf(const QString &edit)
 
 } // namespace
 
-class TestCenterSurround : public QObject
+class TestCenterSurround : public QObject, public PageFixture<ChannelPage>
 {
     Q_OBJECT
 
@@ -118,25 +97,6 @@ private slots:
 
 private:
     void open(const QString &which);
-    template<typename T>
-    T *child(const QString &name)
-    {
-        T *w = page->findChild<T *>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
-    }
-    void type(QLineEdit *edit, const QString &text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
-
-    std::unique_ptr<ChannelPage> page;
-    std::unique_ptr<QSignalSpy> spy;
 };
 
 void TestCenterSurround::init()
@@ -147,21 +107,17 @@ void TestCenterSurround::init()
 
 void TestCenterSurround::cleanup()
 {
-    spy.reset();
-    page.reset();
+    closePage();
 }
 
 void TestCenterSurround::open(const QString &which)
 {
+    ChannelPage *fresh = nullptr;
     if (which == "centre")
-        page.reset(new CenterWindows(nullptr));
+        fresh = new CenterWindows(nullptr);
     else
-        page.reset(new SurroundWindows(nullptr));
-    page->resize(1203, 549);
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-    page->updateFromData();
-    spy.reset(new QSignalSpy(page.get(), &ChannelPage::sigDataChange));
+        fresh = new SurroundWindows(nullptr);
+    QVERIFY(openPage(fresh, {1203, 549}));
 }
 
 void TestCenterSurround::typedLevelIsClampedStoredAndAnnounced_data()
@@ -217,13 +173,13 @@ void TestCenterSurround::typedLevelIsClampedStoredAndAnnounced()
     const QByteArray expected = image();
     levelByte(record, field) = quint8(before);
 
-    type(child<QLineEdit>(edit), typed);
+    typeInto(child<QLineEdit>(edit), typed);
 
     // The row writes its own byte and nothing else.
     QCOMPARE(image(), expected);
     QCOMPARE(child<QLineEdit>(edit)->text(), shown);
     QCOMPARE(child<QSlider>(sliderOf(edit))->value(), qMin(param ? stored : before, 80));
-    const QList<Notice> sent = notices(*spy);
+    const QList<Notice> sent = noticeList(*spy);
     if (param == 0) {
         QVERIFY(sent.isEmpty());
     } else {
@@ -278,7 +234,7 @@ void TestCenterSurround::slidLevelIsStoredAndAnnounced()
     QCOMPARE(image(), expected);
     QCOMPARE(slider->value(), stored);
     QCOMPARE(child<QLineEdit>(edit)->text(), QString::number(stored));
-    const QList<Notice> sent = notices(*spy);
+    const QList<Notice> sent = noticeList(*spy);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].module, moduleOf(which));
     QCOMPARE(sent[0].param, param);
@@ -329,19 +285,19 @@ void TestCenterSurround::bandEditsAnnounceOwnModule()
     report.freq = 700;
 
     if (action == "gain") {
-        type(child<QLineEdit>("lineEdit_gain3"), "25");
+        typeInto(child<QLineEdit>("lineEdit_gain3"), "25");
         QCOMPARE(int(rec.gain[2]), 180);
         QCOMPARE(child<DSlider>("verticalSlider_f3")->value(), 180);
         QCOMPARE(chart->eqData().gain[2], 18.0f);
     } else if (action == "freq") {
-        type(child<QLineEdit>("lineEdit_f2"), "750Hz");
+        typeInto(child<QLineEdit>("lineEdit_f2"), "750Hz");
         QCOMPARE(rec.freq[1], 750);
         QCOMPARE(chart->eqData().freq[1], 750.0f);
     } else if (action == "q") {
         // The entry is logged: guard and band, then the text and its Q twice.
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("channelpage.cpp\\] \\[\\d+\\] onLineFinished_Q true 0$"));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("onLineFinished_Q \"2.3\" 2.3 2.3$"));
-        type(child<QLineEdit>("lineEdit_q1"), "2.3");
+        typeInto(child<QLineEdit>("lineEdit_q1"), "2.3");
         QCOMPARE(int(rec.q[0]), 23);
     } else if (action == "fader") {
         QTest::keyClick(child<DSlider>("verticalSlider_f2"), Qt::Key_Up);
@@ -368,7 +324,7 @@ void TestCenterSurround::bandEditsAnnounceOwnModule()
         QCOMPARE(image(), before);
     }
 
-    const QList<Notice> sent = notices(*spy);
+    const QList<Notice> sent = noticeList(*spy);
     if (param == 0) {
         QVERIFY(sent.isEmpty());
         QCOMPARE(image(), before);
@@ -563,19 +519,17 @@ void TestCenterSurround::textsFollowLanguageChange()
     };
     QCOMPARE(text(), formText);
 
-    QTranslator englishCatalogue;
-    QVERIFY(englishCatalogue.load(":/language/en.qm"));
-    QCoreApplication::installTranslator(&englishCatalogue);
-    QCoreApplication::processEvents();
-    QCOMPARE(text(), english);
-    QCoreApplication::removeTranslator(&englishCatalogue);
+    {
+        ScopedCatalogue englishCatalogue(":/language/en.qm");
+        QVERIFY(englishCatalogue.isLoaded());
+        QCOMPARE(text(), english);
+    }
 
-    QTranslator chineseCatalogue;
-    QVERIFY(chineseCatalogue.load(":/language/ch.qm"));
-    QCoreApplication::installTranslator(&chineseCatalogue);
-    QCoreApplication::processEvents();
-    QCOMPARE(text(), chinese);
-    QCoreApplication::removeTranslator(&chineseCatalogue);
+    {
+        ScopedCatalogue chineseCatalogue(":/language/ch.qm");
+        QVERIFY(chineseCatalogue.isLoaded());
+        QCOMPARE(text(), chinese);
+    }
 }
 
 QTEST_MAIN(TestCenterSurround)

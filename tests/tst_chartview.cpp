@@ -1,4 +1,5 @@
 #include "Chart/chartview.h"
+#include "support/testsupport.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -6,6 +7,8 @@
 
 #include <cmath>
 #include <memory>
+
+using TestSupport::sendMouse;
 
 namespace {
 
@@ -33,14 +36,6 @@ std::unique_ptr<Chartview> shownChart(int width = 670, int height = 210)
     chart->setFilterSelectable(true);
     chart->setEqEnabled(true);
     return chart;
-}
-
-void sendMouse(QWidget *widget, QEvent::Type type, QPointF pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos.toPoint()), button, buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
 }
 
 void press(QWidget *widget, QPointF pos, Qt::MouseButton button = Qt::LeftButton)

@@ -1,6 +1,8 @@
 #include "Chart/chartview.h"
 #include "Show/effectwindows.h"
 #include "share/alldata.h"
+#include "support/pagefixture.h"
+#include "support/scopedcatalogue.h"
 #include "widgets/dslider.h"
 
 #include <QLabel>
@@ -9,9 +11,12 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <memory>
+
+using TestSupport::Notice;
+using TestSupport::noticeList;
+using TestSupport::typeInto;
 
 namespace {
 
@@ -61,26 +66,9 @@ void resetEffectRecords()
     echo().highCut = 4567;
 }
 
-struct Notice
-{
-    int module;
-    int param;
-    int index;
-};
-
-QList<Notice> notices(const QSignalSpy &spy)
-{
-    QList<Notice> list;
-    for (const QList<QVariant> &args : spy) {
-        const MessageCtl m = args.at(0).value<MessageCtl>();
-        list.append({m.module, m.param, m.index});
-    }
-    return list;
-}
-
 } // namespace
 
-class TestEffectWindows : public QObject
+class TestEffectWindows : public QObject, public PageFixture<EffectWindows>
 {
     Q_OBJECT
 
@@ -105,21 +93,7 @@ private slots:
     void textsFollowLanguageChange();
 
 private:
-    template<typename T>
-    T *child(const QString &name)
-    {
-        T *w = page->findChild<T *>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
-    }
     Chartview *chart() { return child<Chartview>("widget_EQ_View"); }
-    void type(QLineEdit *edit, const QString &text)
-    {
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
     // A click on a watched widget, as the user starts an edit with the mouse.
     // A slider takes the right button, which does not move it.
     void press(QWidget *w)
@@ -128,26 +102,18 @@ private:
         QTest::mouseClick(w, button, {}, QPoint(2, 2));
     }
 
-    std::unique_ptr<EffectWindows> page;
-    std::unique_ptr<QSignalSpy> spy;
 };
 
 void TestEffectWindows::init()
 {
     Chartview::selectIndex = -1;
     resetEffectRecords();
-    page.reset(new EffectWindows(nullptr));
-    page->resize(1646, 558);
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-    page->updateFromData();
-    spy.reset(new QSignalSpy(page.get(), &EffectWindows::sigDataChange));
+    QVERIFY(openPage(new EffectWindows(nullptr), {1646, 558}));
 }
 
 void TestEffectWindows::cleanup()
 {
-    spy.reset();
-    page.reset();
+    closePage();
 }
 
 void TestEffectWindows::bandEditLandsInItsGroup_data()
@@ -186,7 +152,7 @@ void TestEffectWindows::bandEditLandsInItsGroup()
     QWidget *w = child<QWidget>(widget);
     press(w);
     if (auto *edit = qobject_cast<QLineEdit *>(w))
-        type(edit, typed);
+        typeInto(edit, typed);
     else if (auto *fader = qobject_cast<DSlider *>(w))
         QTest::keyClick(fader, Qt::Key_Up);
 
@@ -202,7 +168,7 @@ void TestEffectWindows::bandEditLandsInItsGroup()
     QCOMPARE(value, stored);
     QCOMPARE(bytesOf(echoBand ? reverb() : echo()), otherBefore);
 
-    const QList<Notice> sent = notices(*spy);
+    const QList<Notice> sent = noticeList(*spy);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].module, 3);
     QCOMPARE(sent[0].param, 4);
@@ -290,8 +256,8 @@ void TestEffectWindows::chartDragOfReverbBandUpdatesItsWidgets()
     QCOMPARE(child<QLineEdit>("lineEdit_f5")->text(), QString("3000Hz"));
     QCOMPARE(child<QLineEdit>("lineEdit_q5")->text(), QString("2"));
     QCOMPARE(child<QLineEdit>("lineEdit_f2")->text(), QString("1000Hz"));
-    QCOMPARE(notices(*spy).size(), 1);
-    QCOMPARE(notices(*spy)[0].index, 4);
+    QCOMPARE(noticeList(*spy).size(), 1);
+    QCOMPARE(noticeList(*spy)[0].index, 4);
 
     // Reports of no band of the group are ignored.
     drag.index = 3;
@@ -346,7 +312,7 @@ void TestEffectWindows::cutEditClampsAndKeepsPairOrder()
     QLineEdit *field = child<QLineEdit>(fields[cut]);
     press(field); // shows the cut's group in the chart
     if (action == "type") {
-        type(field, input);
+        typeInto(field, input);
     } else if (action == "finish") {
         QTest::keyClick(field, Qt::Key_Return);
     } else if (action == "key") {
@@ -369,7 +335,7 @@ void TestEffectWindows::cutEditClampsAndKeepsPairOrder()
     const float corner = low ? chartData.hpfFreq : chartData.lpfFreq;
     QCOMPARE(corner, chartCorner < 0 ? cornerBefore : float(chartCorner));
 
-    const QList<Notice> sent = notices(*spy);
+    const QList<Notice> sent = noticeList(*spy);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].module, 3);
     QCOMPARE(sent[0].param, 5 + cut);
@@ -428,7 +394,7 @@ void TestEffectWindows::paramRowStoresItsByte()
     QLineEdit *field = page->getLineEditObj(row);
     QSlider *slider = page->getQSliderParamObj(row);
     if (action == "type")
-        type(field, input);
+        typeInto(field, input);
     else
         slider->setValue(input.toInt());
 
@@ -442,7 +408,7 @@ void TestEffectWindows::paramRowStoresItsByte()
     after[offset] = before.at(offset);
     QCOMPARE(after, before);
 
-    const QList<Notice> sent = notices(*spy);
+    const QList<Notice> sent = noticeList(*spy);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].module, 3);
     QCOMPARE(sent[0].param, param);
@@ -490,18 +456,18 @@ void TestEffectWindows::eqSwitchServesBothGroupsAndResetOnlyAnnounces()
     QCOMPARE(int(echo().eqSwitch), 1);
     QCOMPARE(int(reverb().eqSwitch), 0);
     QVERIFY(eqSwitch->styleSheet().contains("rgb(41, 41, 252)"));
-    QCOMPARE(notices(*spy).size(), 1);
-    QCOMPARE(notices(*spy)[0].param, 4);
-    QCOMPARE(notices(*spy)[0].index, 0);
+    QCOMPARE(noticeList(*spy).size(), 1);
+    QCOMPARE(noticeList(*spy)[0].param, 4);
+    QCOMPARE(noticeList(*spy)[0].index, 0);
     // The request of band 0 carries the switch byte.
     QCOMPARE(int(AllData::buildPayload(3, 4, 0).at(2)), 1);
 
     const QByteArray before = imageBytes();
     QTest::mouseClick(child<QToolButton>("toolButton_reset"), Qt::LeftButton);
     QCOMPARE(imageBytes(), before);
-    QCOMPARE(notices(*spy).size(), 2);
-    QCOMPARE(notices(*spy)[1].param, 16);
-    QCOMPARE(notices(*spy)[1].index, -1);
+    QCOMPARE(noticeList(*spy).size(), 2);
+    QCOMPARE(noticeList(*spy)[1].param, 16);
+    QCOMPARE(noticeList(*spy)[1].index, -1);
 }
 
 void TestEffectWindows::refreshShowsImageAndEmitsNothing()
@@ -557,23 +523,22 @@ void TestEffectWindows::textsFollowLanguageChange()
     QCOMPARE(child<QLabel>("label_Echo_Rep_N")->text(), QString("混响音量"));
     QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-直通"));
 
-    QTranslator english;
-    QVERIFY(english.load(":/language/en.qm"));
-    QCoreApplication::installTranslator(&english);
-    QCoreApplication::processEvents();
-    QCOMPARE(child<QLabel>("label_Echo_A_Rep_N")->text(), QString("Echo Vol"));
-    QCOMPARE(child<QLabel>("label_Echo_A_Vol_N")->text(), QString("Echo Rep"));
-    QCOMPARE(child<QLabel>("label_Echo_Rep_N")->text(), QString("REV Vol"));
-    QCOMPARE(child<QLabel>("label_Rev_Speed")->text(), QString("Rev MatType"));
-    QCOMPARE(child<QLabel>("label_Rev_Vol_2")->text(), QString("Rev Density"));
-    QCOMPARE(child<QLabel>("label_Rev_LCut_N")->text(), QString("REV-HP:"));
-    QCOMPARE(child<QLabel>("label_Echo_HCut_N")->text(), QString("Echo-LP:"));
-    QCOMPARE(child<QLabel>("label_gain_2")->text(), QString("Gain:"));
-    QCOMPARE(child<QLabel>("label_Q")->text(), QString("Q:"));
-    QCOMPARE(child<QToolButton>("toolButton_reset")->text(), QString("EQ-Reset"));
-    QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-BYPASS"));
-    QCOMPARE(child<QToolButton>("toolButton_LS5")->text(), QString("LS"));
-    QCoreApplication::removeTranslator(&english);
+    {
+        ScopedCatalogue english(":/language/en.qm");
+        QVERIFY(english.isLoaded());
+        QCOMPARE(child<QLabel>("label_Echo_A_Rep_N")->text(), QString("Echo Vol"));
+        QCOMPARE(child<QLabel>("label_Echo_A_Vol_N")->text(), QString("Echo Rep"));
+        QCOMPARE(child<QLabel>("label_Echo_Rep_N")->text(), QString("REV Vol"));
+        QCOMPARE(child<QLabel>("label_Rev_Speed")->text(), QString("Rev MatType"));
+        QCOMPARE(child<QLabel>("label_Rev_Vol_2")->text(), QString("Rev Density"));
+        QCOMPARE(child<QLabel>("label_Rev_LCut_N")->text(), QString("REV-HP:"));
+        QCOMPARE(child<QLabel>("label_Echo_HCut_N")->text(), QString("Echo-LP:"));
+        QCOMPARE(child<QLabel>("label_gain_2")->text(), QString("Gain:"));
+        QCOMPARE(child<QLabel>("label_Q")->text(), QString("Q:"));
+        QCOMPARE(child<QToolButton>("toolButton_reset")->text(), QString("EQ-Reset"));
+        QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-BYPASS"));
+        QCOMPARE(child<QToolButton>("toolButton_LS5")->text(), QString("LS"));
+    }
     QCoreApplication::processEvents();
     QCOMPARE(child<QLabel>("label_Rev_HCut_N")->text(), QString("混响低通:"));
 }

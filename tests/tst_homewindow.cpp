@@ -1,5 +1,6 @@
 #include "Show/homewindow.h"
 #include "share/alldata.h"
+#include "support/scopedcatalogue.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -8,7 +9,6 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -428,25 +428,23 @@ void TestHomeWindow::languageChangeSetsRowAndTabTexts()
     QCOMPARE(musicLabel->text(), QStringLiteral("音乐："));
     QCOMPARE(tabs->tabText(6), QStringLiteral("主输出"));
 
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/language/en.qm")));
-    QCoreApplication::installTranslator(&english);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    const QStringList englishTabs {"MUSIC", "MIC", "EFF", "CEN", "SUB", "SUR", "MAIN"};
-    for (int tab = 0; tab < 7; ++tab)
-        QCOMPARE(tabs->tabText(tab), englishTabs.at(tab));
-    QCOMPARE(musicLabel->text(), QStringLiteral("MUSIC"));
-    QCOMPARE(m_home->findChild<QLabel *>(QStringLiteral("label_MicVol"))->text(), QStringLiteral("MIC"));
-    QCOMPARE(m_home->findChild<QLabel *>(QStringLiteral("label_EffVol"))->text(), QStringLiteral("EFF"));
-    QCoreApplication::removeTranslator(&english);
+    {
+        ScopedCatalogue english(QStringLiteral(":/language/en.qm"));
+        QVERIFY(english.isLoaded());
+        const QStringList englishTabs {"MUSIC", "MIC", "EFF", "CEN", "SUB", "SUR", "MAIN"};
+        for (int tab = 0; tab < 7; ++tab)
+            QCOMPARE(tabs->tabText(tab), englishTabs.at(tab));
+        QCOMPARE(musicLabel->text(), QStringLiteral("MUSIC"));
+        QCOMPARE(m_home->findChild<QLabel *>(QStringLiteral("label_MicVol"))->text(), QStringLiteral("MIC"));
+        QCOMPARE(m_home->findChild<QLabel *>(QStringLiteral("label_EffVol"))->text(), QStringLiteral("EFF"));
+    }
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(":/language/ch.qm")));
-    QCoreApplication::installTranslator(&chinese);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(musicLabel->text(), QStringLiteral("音乐"));
-    QCOMPARE(tabs->tabText(4), QStringLiteral("超低"));
-    QCoreApplication::removeTranslator(&chinese);
+    {
+        ScopedCatalogue chinese(QStringLiteral(":/language/ch.qm"));
+        QVERIFY(chinese.isLoaded());
+        QCOMPARE(musicLabel->text(), QStringLiteral("音乐"));
+        QCOMPARE(tabs->tabText(4), QStringLiteral("超低"));
+    }
 }
 
 QTEST_MAIN(TestHomeWindow)

@@ -1,6 +1,8 @@
 #include "Chart/chartview.h"
 #include "Show/mainoutwindows.h"
 #include "share/alldata.h"
+#include "support/pagefixture.h"
+#include "support/scopedcatalogue.h"
 #include "support/testsupport.h"
 #include "widgets/dslider.h"
 #include "widgets/switchbutton.h"
@@ -11,12 +13,13 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <memory>
 
 using TestSupport::notices;
+using TestSupport::setFlatBands;
 using TestSupport::typeInto;
+
 
 namespace {
 
@@ -31,14 +34,7 @@ void resetRecords()
 {
     ChannelRecord &rec = mainOut();
     rec = ChannelRecord();
-    rec.bandCount = 5;
-    const int freqs[5] = {100, 300, 1000, 3000, 10000};
-    for (int b = 0; b < 5; ++b) {
-        rec.gain[b] = 90;
-        rec.q[b] = 7;
-        rec.freq[b] = freqs[b];
-        rec.type[b] = 0;
-    }
+    setFlatBands(rec, {100, 300, 1000, 3000, 10000});
     rec.volume = 5;
     rec.mainVolume = 60;
     rec.mainSend[0] = 10;
@@ -64,7 +60,7 @@ int storedFor(const QString &row)
 
 } // namespace
 
-class TestMainOutWindows : public QObject
+class TestMainOutWindows : public QObject, public PageFixture<MainOutWindows>
 {
     Q_OBJECT
 
@@ -84,37 +80,18 @@ private slots:
     void refreshShowsImageAndEmitsNothing();
     void textsFollowLanguageChange_data();
     void textsFollowLanguageChange();
-
-private:
-    template<typename T>
-    T *child(const QString &name)
-    {
-        T *w = page->findChild<T *>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
-    }
-
-    std::unique_ptr<MainOutWindows> page;
-    std::unique_ptr<QSignalSpy> spy;
 };
 
 void TestMainOutWindows::init()
 {
     Chartview::selectIndex = -1;
     resetRecords();
-    page.reset(new MainOutWindows(nullptr));
-    page->resize(1171, 792);
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-    page->updateFromData();
-    spy.reset(new QSignalSpy(page.get(), &MainOutWindows::sigDataChange));
+    QVERIFY(openPage(new MainOutWindows(nullptr), {1171, 792}));
 }
 
 void TestMainOutWindows::cleanup()
 {
-    spy.reset();
-    page.reset();
+    closePage();
 }
 
 void TestMainOutWindows::levelRowStoresClampedValue_data()
@@ -371,17 +348,16 @@ void TestMainOutWindows::textsFollowLanguageChange()
     QFETCH(QStringList, texts);
     QCOMPARE(child<QLabel>("label_Main")->text(), QString("主输出音量"));
 
-    QTranslator translator;
-    QVERIFY(translator.load(catalogue));
-    QCoreApplication::installTranslator(&translator);
-    QCoreApplication::processEvents();
     QStringList shown;
-    for (const char *name : {"label_Main", "label_MusVol", "label_MicVol", "label_EffVol", "label_Switch_LeftMute",
-                             "label_Switch_RightMute", "label_Switch"})
-        shown << child<QLabel>(name)->text();
-    shown << child<QToolButton>("toolButton_reset")->text();
-    QCOMPARE(child<QToolButton>("toolButton_HS5")->text(), QString("HS"));
-    QCoreApplication::removeTranslator(&translator);
+    {
+        ScopedCatalogue translator(catalogue);
+        QVERIFY(translator.isLoaded());
+        for (const char *name : {"label_Main", "label_MusVol", "label_MicVol", "label_EffVol", "label_Switch_LeftMute",
+                                 "label_Switch_RightMute", "label_Switch"})
+            shown << child<QLabel>(name)->text();
+        shown << child<QToolButton>("toolButton_reset")->text();
+        QCOMPARE(child<QToolButton>("toolButton_HS5")->text(), QString("HS"));
+    }
     QCOMPARE(shown, texts);
 }
 

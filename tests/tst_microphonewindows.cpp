@@ -1,6 +1,8 @@
 #include "Chart/chartview.h"
 #include "Show/microphonewindows.h"
 #include "share/alldata.h"
+#include "support/pagefixture.h"
+#include "support/scopedcatalogue.h"
 #include "widgets/dslider.h"
 #include "widgets/switchbutton.h"
 
@@ -12,14 +14,19 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <cmath>
 #include <memory>
 
-namespace {
+using TestSupport::Notice;
+using TestSupport::chartPoint;
+using TestSupport::drag;
+using TestSupport::noticeList;
+using TestSupport::setFlatBands;
+using TestSupport::sendMouse;
+using TestSupport::typeInto;
 
-const int BandFreqs[7] = {100, 200, 500, 1000, 2000, 5000, 10000};
+namespace {
 
 ChannelRecord &mic()
 {
@@ -36,38 +43,9 @@ void resetMicRecord()
 {
     ChannelRecord &rec = mic();
     rec = ChannelRecord();
-    rec.bandCount = 7;
-    for (int b = 0; b < 7; ++b) {
-        rec.gain[b] = 90;
-        rec.q[b] = 7;
-        rec.freq[b] = BandFreqs[b];
-        rec.type[b] = 0;
-    }
+    setFlatBands(rec, {100, 200, 500, 1000, 2000, 5000, 10000});
     rec.lowCut = 20;
     rec.highCut = 20000;
-}
-
-struct Notice
-{
-    int module;
-    int param;
-    int index;
-    bool operator==(const Notice &o) const { return module == o.module && param == o.param && index == o.index; }
-};
-
-char *toString(const Notice &n)
-{
-    return QTest::toString(QString("(%1, %2, %3)").arg(n.module).arg(n.param).arg(n.index));
-}
-
-QList<Notice> notices(const QSignalSpy &spy)
-{
-    QList<Notice> list;
-    for (const QList<QVariant> &args : spy) {
-        const MessageCtl m = args.at(0).value<MessageCtl>();
-        list.append({m.module, m.param, m.index});
-    }
-    return list;
 }
 
 // Every notice of the spy is this one, and there is at least one.
@@ -81,29 +59,9 @@ void expectOnly(const QSignalSpy &spy, Notice expected)
     }
 }
 
-QPoint chartPoint(const Chartview *chart, double hz, double db)
-{
-    return QPoint(int(std::lround(chart->freqToX(float(hz)))), int(std::lround(chart->gainToY(float(db)))));
-}
-
-void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-
-// Press, move in a few steps with the button held, release.
-void drag(QWidget *w, QPoint from, QPoint to)
-{
-    sendMouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    for (int step = 1; step <= 4; ++step)
-        sendMouse(w, QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, Qt::LeftButton);
-    sendMouse(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-}
-
 } // namespace
 
-class TestMicroPhoneWindows : public QObject
+class TestMicroPhoneWindows : public QObject, public PageFixture<MicroPhoneWindows>
 {
     Q_OBJECT
 
@@ -132,21 +90,7 @@ private slots:
     void textsFollowLanguageChange();
 
 private:
-    template<typename T>
-    T *child(const QString &name)
-    {
-        T *w = page->findChild<T *>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
-    }
     Chartview *chart() { return child<Chartview>("widget_EQ_View"); }
-    void type(QLineEdit *edit, const QString &text)
-    {
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
     void refreshWithCuts(int lowCut, int highCut)
     {
         mic().lowCut = lowCut;
@@ -155,26 +99,18 @@ private:
         spy->clear();
     }
 
-    std::unique_ptr<MicroPhoneWindows> page;
-    std::unique_ptr<QSignalSpy> spy;
 };
 
 void TestMicroPhoneWindows::init()
 {
     Chartview::selectIndex = -1;
     resetMicRecord();
-    page.reset(new MicroPhoneWindows(nullptr));
-    page->resize(1200, 544);
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-    page->updateFromData();
-    spy.reset(new QSignalSpy(page.get(), &MicroPhoneWindows::sigDataChange));
+    QVERIFY(openPage(new MicroPhoneWindows(nullptr), {1200, 544}));
 }
 
 void TestMicroPhoneWindows::cleanup()
 {
-    spy.reset();
-    page.reset();
+    closePage();
 }
 
 void TestMicroPhoneWindows::bandFieldEditStoresLimitedValue_data()
@@ -212,7 +148,7 @@ void TestMicroPhoneWindows::bandFieldEditStoresLimitedValue()
     QFETCH(bool, announced);
 
     QLineEdit *edit = child<QLineEdit>(field);
-    type(edit, typed);
+    typeInto(edit, typed);
 
     const int band = field.right(1).toInt() - 1;
     const EQ_Data &shownByChart = chart()->eqData();
@@ -274,7 +210,7 @@ void TestMicroPhoneWindows::cutEditCleansAndHoldsCuts()
 
     refreshWithCuts(lowBefore, highBefore);
     QLineEdit *edit = child<QLineEdit>(field);
-    type(edit, typed);
+    typeInto(edit, typed);
 
     QCOMPARE(mic().lowCut, lowCut);
     QCOMPARE(mic().highCut, highCut);
@@ -446,7 +382,7 @@ void TestMicroPhoneWindows::modeComboStoresMode()
     QTest::keyClick(mode, Qt::Key_Down);
     QCOMPARE(mode->currentText(), QString("2"));
     QCOMPARE(int(mic().micMF), 2);
-    QCOMPARE(notices(*spy), (QList<Notice>{{2, 7, -1}}));
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 7, -1}}));
 }
 
 void TestMicroPhoneWindows::typeButtonsStoreAndRestyle()
@@ -459,7 +395,7 @@ void TestMicroPhoneWindows::typeButtonsStoreAndRestyle()
     QVERIFY(highShelf->styleSheet().contains("62 , 255"));
     QVERIFY(child<QToolButton>("toolButton_p5")->styleSheet().contains("62 , 100"));
     QCOMPARE(chart()->eqData().type[4], 2);
-    QCOMPARE(notices(*spy), (QList<Notice>{{2, 4, 4}}));
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 4, 4}}));
 }
 
 void TestMicroPhoneWindows::phaseEqSwitchAndReset()
@@ -477,7 +413,7 @@ void TestMicroPhoneWindows::phaseEqSwitchAndReset()
     QTest::mouseClick(child<QToolButton>("toolButton_reset"), Qt::LeftButton);
     QCOMPARE(micBytes(), before);
 
-    QCOMPARE(notices(*spy), (QList<Notice>{{2, 9, -1}, {2, 4, 0}, {2, 16, -1}}));
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 9, -1}, {2, 4, 0}, {2, 16, -1}}));
 }
 
 void TestMicroPhoneWindows::refreshShowsImageAndEmitsNothing()
@@ -555,7 +491,7 @@ void TestMicroPhoneWindows::refreshKeepsOutOfRangeMode()
     QTest::keyClick(mode, Qt::Key_Down);
     QCOMPARE(mode->currentIndex(), 0);
     QCOMPARE(int(mic().micMF), 0);
-    QCOMPARE(notices(*spy), (QList<Notice>{{2, 7, -1}}));
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 7, -1}}));
 }
 
 void TestMicroPhoneWindows::lookupsNameThePageAndFallBack()
@@ -616,32 +552,30 @@ void TestMicroPhoneWindows::textsFollowLanguageChange()
     QCOMPARE(child<QToolButton>("toolButton_reset")->text(), QString("复位"));
     QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("均衡器开关"));
 
-    QTranslator english;
-    QVERIFY(english.load(":/language/en.qm"));
-    QCoreApplication::installTranslator(&english);
-    QCoreApplication::processEvents();
-    QCOMPARE(child<QLabel>("label_gain")->text(), QString("Gain:"));
-    QCOMPARE(child<QLabel>("label_type")->text(), QString("Type:"));
-    QCOMPARE(child<QLabel>("label_Lcut")->text(), QString("Mic HP:"));
-    QCOMPARE(child<QLabel>("label_Hcut")->text(), QString("Mic LP:"));
-    QCOMPARE(child<QLabel>("label_MicMF")->text(), QString("MIC FBE Mode:"));
-    QCOMPARE(child<QLabel>("label_Switch")->text(), QString("Phase"));
-    QCOMPARE(child<QToolButton>("toolButton_reset")->text(), QString("EQ-Reset"));
-    QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-BYPASS"));
-    QCOMPARE(child<QToolButton>("toolButton_LS7")->text(), QString("LS"));
-    QCOMPARE(child<QComboBox>("comboBox_MicMF")->itemText(0), QString("OFF"));
-    QCoreApplication::removeTranslator(&english);
+    {
+        ScopedCatalogue english(":/language/en.qm");
+        QVERIFY(english.isLoaded());
+        QCOMPARE(child<QLabel>("label_gain")->text(), QString("Gain:"));
+        QCOMPARE(child<QLabel>("label_type")->text(), QString("Type:"));
+        QCOMPARE(child<QLabel>("label_Lcut")->text(), QString("Mic HP:"));
+        QCOMPARE(child<QLabel>("label_Hcut")->text(), QString("Mic LP:"));
+        QCOMPARE(child<QLabel>("label_MicMF")->text(), QString("MIC FBE Mode:"));
+        QCOMPARE(child<QLabel>("label_Switch")->text(), QString("Phase"));
+        QCOMPARE(child<QToolButton>("toolButton_reset")->text(), QString("EQ-Reset"));
+        QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-BYPASS"));
+        QCOMPARE(child<QToolButton>("toolButton_LS7")->text(), QString("LS"));
+        QCOMPARE(child<QComboBox>("comboBox_MicMF")->itemText(0), QString("OFF"));
+    }
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/ch.qm"));
-    QCoreApplication::installTranslator(&chinese);
-    QCoreApplication::processEvents();
-    QCOMPARE(child<QLabel>("label_Lcut")->text(), QString("麦克风高通："));
-    QCOMPARE(child<QLabel>("label_Hcut")->text(), QString("麦克风低通："));
-    QCOMPARE(child<QLabel>("label_MicMF")->text(), QString("MIC FBE 模式："));
-    QCOMPARE(child<QLabel>("label_Switch")->text(), QString("相位"));
-    QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-直通"));
-    QCoreApplication::removeTranslator(&chinese);
+    {
+        ScopedCatalogue chinese(":/language/ch.qm");
+        QVERIFY(chinese.isLoaded());
+        QCOMPARE(child<QLabel>("label_Lcut")->text(), QString("麦克风高通："));
+        QCOMPARE(child<QLabel>("label_Hcut")->text(), QString("麦克风低通："));
+        QCOMPARE(child<QLabel>("label_MicMF")->text(), QString("MIC FBE 模式："));
+        QCOMPARE(child<QLabel>("label_Switch")->text(), QString("相位"));
+        QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-直通"));
+    }
 }
 
 QTEST_MAIN(TestMicroPhoneWindows)

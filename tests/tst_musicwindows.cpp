@@ -1,6 +1,8 @@
 #include "Chart/chartview.h"
 #include "Show/musicwindows.h"
 #include "share/alldata.h"
+#include "support/pagefixture.h"
+#include "support/scopedcatalogue.h"
 #include "widgets/dslider.h"
 #include "widgets/switchbutton.h"
 
@@ -12,14 +14,18 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <cmath>
 #include <memory>
 
-namespace {
+using TestSupport::Notice;
+using TestSupport::chartPoint;
+using TestSupport::drag;
+using TestSupport::noticeList;
+using TestSupport::setFlatBands;
+using TestSupport::typeInto;
 
-const int BandFreqs[7] = {100, 200, 500, 1000, 2000, 5000, 10000};
+namespace {
 
 ChannelRecord &music()
 {
@@ -31,13 +37,7 @@ void resetMusicRecord()
 {
     ChannelRecord &rec = music();
     rec = ChannelRecord();
-    rec.bandCount = 7;
-    for (int b = 0; b < 7; ++b) {
-        rec.gain[b] = 90;
-        rec.q[b] = 7;
-        rec.freq[b] = BandFreqs[b];
-        rec.type[b] = 0;
-    }
+    setFlatBands(rec, {100, 200, 500, 1000, 2000, 5000, 10000});
     rec.eqSwitch = 0;
     rec.lowCut = 20;
     rec.highCut = 20000;
@@ -46,47 +46,9 @@ void resetMusicRecord()
     rec.inputGain = 0;
 }
 
-struct Notice
-{
-    int module;
-    int param;
-    int index;
-};
-
-QList<Notice> notices(const QSignalSpy &spy)
-{
-    QList<Notice> list;
-    for (const QList<QVariant> &args : spy) {
-        const MessageCtl m = args.at(0).value<MessageCtl>();
-        list.append({m.module, m.param, m.index});
-    }
-    return list;
-}
-
-// Where the chart draws a frequency and a gain.
-QPoint chartPoint(const Chartview *chart, double hz, double db)
-{
-    return QPoint(int(std::lround(chart->freqToX(float(hz)))), int(std::lround(chart->gainToY(float(db)))));
-}
-
-void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-
-// Press, move in a few steps with the button held, release.
-void drag(QWidget *w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
-{
-    sendMouse(w, QEvent::MouseButtonPress, from, button, button);
-    for (int step = 1; step <= 4; ++step)
-        sendMouse(w, QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, button);
-    sendMouse(w, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
-}
-
 } // namespace
 
-class TestMusicWindows : public QObject
+class TestMusicWindows : public QObject, public PageFixture<MusicWindows>
 {
     Q_OBJECT
 
@@ -111,42 +73,17 @@ private slots:
     void refreshSurvivesBadRecord();
     void lookupsFallBackToBandOne();
     void textsFollowLanguageChange();
-
-private:
-    template<typename T>
-    T *child(const QString &name)
-    {
-        T *w = page->findChild<T *>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
-    }
-    void type(QLineEdit *edit, const QString &text)
-    {
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
-
-    std::unique_ptr<MusicWindows> page;
-    std::unique_ptr<QSignalSpy> spy;
 };
 
 void TestMusicWindows::init()
 {
     resetMusicRecord();
-    page.reset(new MusicWindows(nullptr));
-    page->resize(1181, 541);
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-    page->updateFromData();
-    spy.reset(new QSignalSpy(page.get(), &MusicWindows::sigDataChange));
+    QVERIFY(openPage(new MusicWindows(nullptr), {1181, 541}));
 }
 
 void TestMusicWindows::cleanup()
 {
-    spy.reset();
-    page.reset();
+    closePage();
 }
 
 void TestMusicWindows::fieldEditStoresLimitedValue_data()
@@ -198,7 +135,7 @@ void TestMusicWindows::fieldEditStoresLimitedValue()
     QFETCH(int, param);
 
     QLineEdit *edit = child<QLineEdit>(field);
-    type(edit, typed);
+    typeInto(edit, typed);
 
     const int band = field.right(1).toInt() - 1;
     int value = 0;
@@ -236,7 +173,7 @@ void TestMusicWindows::fieldEditStoresLimitedValue()
     else if (param == 6)
         QCOMPARE(chart.lpfFreq, float(stored));
 
-    const QList<Notice> sent = notices(*spy);
+    const QList<Notice> sent = noticeList(*spy);
     if (param == 0) {
         QVERIFY(sent.isEmpty());
     } else {
@@ -258,7 +195,7 @@ void TestMusicWindows::faderMoveUpdatesFieldAndChart()
     QCOMPARE(child<QLineEdit>("lineEdit_gain2")->text(), QString("+1.0dB"));
     QCOMPARE(Chartview::selectIndex, 1);
     QCOMPARE(child<Chartview>("widget_EQ_View")->eqData().gain[1], 1.0f);
-    const QList<Notice> sent = notices(*spy);
+    const QList<Notice> sent = noticeList(*spy);
     QCOMPARE(sent.size(), 5);
     for (const Notice &n : sent) {
         QCOMPARE(n.module, 1);
@@ -283,7 +220,7 @@ void TestMusicWindows::chartDragOfBandUpdatesWidgets()
     QCOMPARE(child<QLineEdit>("lineEdit_q4")->text(), QString("0.7"));
     QCOMPARE(int(rec.q[3]), 7);
 
-    const QList<Notice> sent = notices(*spy);
+    const QList<Notice> sent = noticeList(*spy);
     QVERIFY(!sent.isEmpty());
     for (const Notice &n : sent) {
         QCOMPARE(n.module, 1);
@@ -309,7 +246,7 @@ void TestMusicWindows::handleDragMovesCut()
     QVERIFY2(std::abs(lowCut - 200) < 10, qPrintable(QString::number(lowCut)));
     QCOMPARE(child<QSlider>("horizontalSlider_Lcut")->value(), lowCut);
     QCOMPARE(child<QLineEdit>("lineEdit_LCut")->text(), QString("%1Hz").arg(lowCut));
-    const QList<Notice> sent = notices(*spy);
+    const QList<Notice> sent = noticeList(*spy);
     QVERIFY(!sent.isEmpty());
     for (const Notice &n : sent) {
         QCOMPARE(n.module, 1);
@@ -324,7 +261,7 @@ void TestMusicWindows::handleDragMovesCut()
     QCOMPARE(child<QSlider>("horizontalSlider_Hcut")->value(), highCut);
     QCOMPARE(child<QLineEdit>("lineEdit_HCut")->text(), QString("%1Hz").arg(highCut));
     QVERIFY(!spy->isEmpty());
-    QCOMPARE(notices(*spy).last().param, 6);
+    QCOMPARE(noticeList(*spy).last().param, 6);
 }
 
 void TestMusicWindows::cutsNeverCross_data()
@@ -357,9 +294,9 @@ void TestMusicWindows::cutsNeverCross()
 
     Chartview *chart = child<Chartview>("widget_EQ_View");
     if (action == "typeLow")
-        type(child<QLineEdit>("lineEdit_LCut"), "9000");
+        typeInto(child<QLineEdit>("lineEdit_LCut"), "9000");
     else if (action == "typeHigh")
-        type(child<QLineEdit>("lineEdit_HCut"), "50");
+        typeInto(child<QLineEdit>("lineEdit_HCut"), "50");
     else if (action == "slideLow")
         QTest::keyClick(child<QSlider>("horizontalSlider_Lcut"), Qt::Key_End);
     else if (action == "slideHigh")
@@ -376,7 +313,7 @@ void TestMusicWindows::cutsNeverCross()
     QCOMPARE(child<QLineEdit>("lineEdit_LCut")->text(), QString("%1Hz").arg(lowCut));
     QCOMPARE(child<QLineEdit>("lineEdit_HCut")->text(), QString("%1Hz").arg(highCut));
     QVERIFY(!spy->isEmpty());
-    QCOMPARE(notices(*spy).last().param, param);
+    QCOMPARE(noticeList(*spy).last().param, param);
 }
 
 void TestMusicWindows::cutSlopesFollowEndStops()
@@ -384,14 +321,14 @@ void TestMusicWindows::cutSlopesFollowEndStops()
     const EQ_Data &chart = child<Chartview>("widget_EQ_View")->eqData();
     QCOMPARE(chart.hpfSlope, 0);
     QCOMPARE(chart.lpfSlope, 0);
-    type(child<QLineEdit>("lineEdit_LCut"), "21");
+    typeInto(child<QLineEdit>("lineEdit_LCut"), "21");
     QCOMPARE(chart.hpfSlope, 6);
-    type(child<QLineEdit>("lineEdit_HCut"), "19999");
+    typeInto(child<QLineEdit>("lineEdit_HCut"), "19999");
     QCOMPARE(chart.lpfSlope, 6);
-    type(child<QLineEdit>("lineEdit_LCut"), "20");
+    typeInto(child<QLineEdit>("lineEdit_LCut"), "20");
     QCOMPARE(chart.hpfSlope, 0);
     QCOMPARE(chart.hpfFreq, 20.0f);
-    type(child<QLineEdit>("lineEdit_HCut"), "20000");
+    typeInto(child<QLineEdit>("lineEdit_HCut"), "20000");
     QCOMPARE(chart.lpfSlope, 0);
     QCOMPARE(chart.lpfFreq, 20000.0f);
     QCOMPARE(spy->size(), 4);
@@ -407,9 +344,9 @@ void TestMusicWindows::typeButtonsStoreAndRestyle()
     QVERIFY(child<QToolButton>("toolButton_p3")->styleSheet().contains("62 , 100"));
     QVERIFY(child<QToolButton>("toolButton_HS3")->styleSheet().contains("62 , 100"));
     QVERIFY(child<QToolButton>("toolButton_p1")->styleSheet().contains("62 , 255"));
-    QCOMPARE(notices(*spy).size(), 1);
-    QCOMPARE(notices(*spy)[0].param, 4);
-    QCOMPARE(notices(*spy)[0].index, 2);
+    QCOMPARE(noticeList(*spy).size(), 1);
+    QCOMPARE(noticeList(*spy)[0].param, 4);
+    QCOMPARE(noticeList(*spy)[0].index, 2);
 
     // The chosen button again: nothing.
     QTest::mouseClick(lowShelf, Qt::LeftButton);
@@ -417,7 +354,7 @@ void TestMusicWindows::typeButtonsStoreAndRestyle()
 
     QTest::mouseClick(child<QToolButton>("toolButton_HS7"), Qt::LeftButton);
     QCOMPARE(int(music().type[6]), 2);
-    QCOMPARE(notices(*spy).last().index, 6);
+    QCOMPARE(noticeList(*spy).last().index, 6);
     QCOMPARE(lowShelf->text(), QString("LS"));
 }
 
@@ -431,7 +368,7 @@ void TestMusicWindows::eqSwitchTogglesBypass()
     QCOMPARE(int(music().eqSwitch), 0);
     QVERIFY(eqSwitch->styleSheet().contains("rgb(184, 183, 201)"));
     QCOMPARE(spy->size(), 2);
-    for (const Notice &n : notices(*spy)) {
+    for (const Notice &n : noticeList(*spy)) {
         QCOMPARE(n.param, 4);
         QCOMPARE(n.index, 0);
     }
@@ -449,9 +386,9 @@ void TestMusicWindows::resetAnnouncesOnly()
     const QByteArray before(reinterpret_cast<const char *>(&music()), sizeof(ChannelRecord));
     QTest::mouseClick(child<QToolButton>("toolButton_reset"), Qt::LeftButton);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&music()), sizeof(ChannelRecord)), before);
-    QCOMPARE(notices(*spy).size(), 1);
-    QCOMPARE(notices(*spy)[0].param, 16);
-    QCOMPARE(notices(*spy)[0].index, -1);
+    QCOMPARE(noticeList(*spy).size(), 1);
+    QCOMPARE(noticeList(*spy)[0].param, 16);
+    QCOMPARE(noticeList(*spy)[0].index, -1);
 }
 
 void TestMusicWindows::phaseSwitchStoresPhase()
@@ -462,8 +399,8 @@ void TestMusicWindows::phaseSwitchStoresPhase()
     QTest::mouseClick(phase, Qt::LeftButton);
     QCOMPARE(int(music().phase), 0);
     QCOMPARE(spy->size(), 2);
-    QCOMPARE(notices(*spy)[0].param, 9);
-    QCOMPARE(notices(*spy)[0].index, -1);
+    QCOMPARE(noticeList(*spy)[0].param, 9);
+    QCOMPARE(noticeList(*spy)[0].index, -1);
 }
 
 void TestMusicWindows::inputSourceComboStoresSource()
@@ -471,8 +408,8 @@ void TestMusicWindows::inputSourceComboStoresSource()
     QComboBox *source = child<QComboBox>("comboBox_MusInput");
     QTest::keyClick(source, Qt::Key_Down);
     QCOMPARE(int(music().inputSource), 2);
-    QCOMPARE(notices(*spy).size(), 1);
-    QCOMPARE(notices(*spy)[0].param, 17);
+    QCOMPARE(noticeList(*spy).size(), 1);
+    QCOMPARE(noticeList(*spy)[0].param, 17);
     QCOMPARE(source->itemText(6), QString("ARC"));
     QVERIFY(!child<QComboBox>("comboBox_MusInputGain")->isVisible());
     QVERIFY(!child<QLabel>("label_MusInputGain")->isVisible());
@@ -581,31 +518,29 @@ void TestMusicWindows::textsFollowLanguageChange()
     QCOMPARE(child<QToolButton>("toolButton_reset")->text(), QString("复位"));
     QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("均衡器开关"));
 
-    QTranslator english;
-    QVERIFY(english.load(":/language/en.qm"));
-    QCoreApplication::installTranslator(&english);
-    QCoreApplication::processEvents();
-    QCOMPARE(child<QLabel>("label_gain")->text(), QString("Gain:"));
-    QCOMPARE(child<QLabel>("label_Q")->text(), QString("Q:"));
-    QCOMPARE(child<QLabel>("label_Loudne")->text(), QString("Phase"));
-    QCOMPARE(child<QLabel>("label_Lcut")->text(), QString("Music HP"));
-    QCOMPARE(child<QLabel>("label_Hcut")->text(), QString("Music LP"));
-    QCOMPARE(child<QLabel>("label_MusInput")->text(), QString("Music Input:"));
-    QCOMPARE(child<QGroupBox>("groupBox_MusInput")->title(), QString("Music Input"));
-    QCOMPARE(child<QToolButton>("toolButton_reset")->text(), QString("EQ-Reset"));
-    QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-BYPASS"));
-    QCOMPARE(child<QToolButton>("toolButton_HS4")->text(), QString("HS"));
-    QCOMPARE(child<QComboBox>("comboBox_MusInputGain")->itemText(2), QString("3.8dB"));
-    QCoreApplication::removeTranslator(&english);
+    {
+        ScopedCatalogue english(":/language/en.qm");
+        QVERIFY(english.isLoaded());
+        QCOMPARE(child<QLabel>("label_gain")->text(), QString("Gain:"));
+        QCOMPARE(child<QLabel>("label_Q")->text(), QString("Q:"));
+        QCOMPARE(child<QLabel>("label_Loudne")->text(), QString("Phase"));
+        QCOMPARE(child<QLabel>("label_Lcut")->text(), QString("Music HP"));
+        QCOMPARE(child<QLabel>("label_Hcut")->text(), QString("Music LP"));
+        QCOMPARE(child<QLabel>("label_MusInput")->text(), QString("Music Input:"));
+        QCOMPARE(child<QGroupBox>("groupBox_MusInput")->title(), QString("Music Input"));
+        QCOMPARE(child<QToolButton>("toolButton_reset")->text(), QString("EQ-Reset"));
+        QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-BYPASS"));
+        QCOMPARE(child<QToolButton>("toolButton_HS4")->text(), QString("HS"));
+        QCOMPARE(child<QComboBox>("comboBox_MusInputGain")->itemText(2), QString("3.8dB"));
+    }
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/ch.qm"));
-    QCoreApplication::installTranslator(&chinese);
-    QCoreApplication::processEvents();
-    QCOMPARE(child<QLabel>("label_Loudne")->text(), QString("相位"));
-    QCOMPARE(child<QLabel>("label_gain")->text(), QString("增益："));
-    QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-直通"));
-    QCoreApplication::removeTranslator(&chinese);
+    {
+        ScopedCatalogue chinese(":/language/ch.qm");
+        QVERIFY(chinese.isLoaded());
+        QCOMPARE(child<QLabel>("label_Loudne")->text(), QString("相位"));
+        QCOMPARE(child<QLabel>("label_gain")->text(), QString("增益："));
+        QCOMPARE(child<QToolButton>("toolButton_EqSw")->text(), QString("EQ-直通"));
+    }
 }
 
 QTEST_MAIN(TestMusicWindows)

@@ -1,6 +1,8 @@
 #include "Chart/chartview.h"
 #include "Show/subwooferwindows.h"
 #include "share/alldata.h"
+#include "support/pagefixture.h"
+#include "support/scopedcatalogue.h"
 #include "support/testsupport.h"
 #include "widgets/dslider.h"
 #include "widgets/switchbutton.h"
@@ -11,12 +13,14 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <cmath>
 #include <memory>
 
+using TestSupport::chartPoint;
 using TestSupport::notices;
+using TestSupport::setFlatBands;
+using TestSupport::sendMouse;
 using TestSupport::typeInto;
 
 namespace {
@@ -32,14 +36,7 @@ void resetSubRecord()
 {
     ChannelRecord &rec = sub();
     rec = ChannelRecord();
-    rec.bandCount = 3;
-    const int freqs[3] = {1000, 2000, 5000};
-    for (int b = 0; b < 3; ++b) {
-        rec.gain[b] = 90;
-        rec.q[b] = 7;
-        rec.freq[b] = freqs[b];
-        rec.type[b] = 0;
-    }
+    setFlatBands(rec, {1000, 2000, 5000});
     rec.lowCut = 50;
     rec.highCut = 300;
     rec.volume = 40;
@@ -62,20 +59,9 @@ int storedFor(const QString &row)
     return rec.delay;
 }
 
-QPoint chartPoint(const Chartview *chart, double hz, double db)
-{
-    return QPoint(int(std::lround(chart->freqToX(float(hz)))), int(std::lround(chart->gainToY(float(db)))));
-}
-
-void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-
 } // namespace
 
-class TestSubwooferWindows : public QObject
+class TestSubwooferWindows : public QObject, public PageFixture<SubwooferWindows>
 {
     Q_OBJECT
 
@@ -97,37 +83,18 @@ private slots:
     void refreshShowsImageAndEmitsNothing();
     void textsFollowLanguageChange_data();
     void textsFollowLanguageChange();
-
-private:
-    template<typename T>
-    T *child(const QString &name)
-    {
-        T *w = page->findChild<T *>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
-    }
-
-    std::unique_ptr<SubwooferWindows> page;
-    std::unique_ptr<QSignalSpy> spy;
 };
 
 void TestSubwooferWindows::init()
 {
     Chartview::selectIndex = -1;
     resetSubRecord();
-    page.reset(new SubwooferWindows(nullptr));
-    page->resize(714, 541);
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-    page->updateFromData();
-    spy.reset(new QSignalSpy(page.get(), &SubwooferWindows::sigDataChange));
+    QVERIFY(openPage(new SubwooferWindows(nullptr), {714, 541}));
 }
 
 void TestSubwooferWindows::cleanup()
 {
-    spy.reset();
-    page.reset();
+    closePage();
 }
 
 void TestSubwooferWindows::typedRowStoresClampedValue_data()
@@ -436,15 +403,15 @@ void TestSubwooferWindows::textsFollowLanguageChange()
     QFETCH(QStringList, texts);
     QCOMPARE(child<QLabel>("label_Lcut")->text(), QString("高通："));
 
-    QTranslator translator;
-    QVERIFY(translator.load(catalogue));
-    QCoreApplication::installTranslator(&translator);
-    QCoreApplication::processEvents();
-    const QStringList shown{child<QLabel>("label_Lcut")->text(),  child<QLabel>("label_Hcut")->text(),
+    QStringList shown;
+    {
+        ScopedCatalogue translator(catalogue);
+        QVERIFY(translator.isLoaded());
+        shown = QStringList{child<QLabel>("label_Lcut")->text(),   child<QLabel>("label_Hcut")->text(),
                             child<QLabel>("label_SubVol")->text(), child<QLabel>("label_Delay")->text(),
-                            child<QLabel>("label_Phase")->text(), child<QToolButton>("toolButton_EqSw")->text()};
-    QCOMPARE(child<QToolButton>("toolButton_LS1")->text(), QString("LS"));
-    QCoreApplication::removeTranslator(&translator);
+                            child<QLabel>("label_Phase")->text(),  child<QToolButton>("toolButton_EqSw")->text()};
+        QCOMPARE(child<QToolButton>("toolButton_LS1")->text(), QString("LS"));
+    }
     QCOMPARE(shown, texts);
 }
 

@@ -1,6 +1,8 @@
 #include "Show/homewindow.h"
 #include "Show/systemwindows.h"
 #include "share/alldata.h"
+#include "support/scopedcatalogue.h"
+#include "support/testsupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +11,6 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -100,11 +101,7 @@ QLineEdit *TestSystemWindows::field(int row) const
 
 void TestSystemWindows::type(int row, const QString &text)
 {
-    field(row)->setFocus();
-    field(row)->selectAll();
-    QTest::keyClick(field(row), Qt::Key_Delete);
-    QTest::keyClicks(field(row), text);
-    QTest::keyClick(field(row), Qt::Key_Return);
+    TestSupport::typeInto(field(row), text);
 }
 
 QStringList TestSystemWindows::record()
@@ -296,27 +293,26 @@ void TestSystemWindows::languageChangeSetsCaptions()
     slider(1)->setValue(33);
     record();
 
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/language/en.qm")));
-    QCoreApplication::installTranslator(&english);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    {
+        ScopedCatalogue english(QStringLiteral(":/language/en.qm"));
+        QVERIFY(english.isLoaded());
 
-    QCOMPARE(label("label_Vol"), QStringLiteral("Manage Vol"));
-    QCOMPARE(label("label_MusMaxVol_N"), QStringLiteral("Mus Max Vol:"));
-    QCOMPARE(label("label_MicMaxVol_N"), QStringLiteral("Mic Max Vol:"));
-    QCOMPARE(label("label_EffMaxVol_N"), QStringLiteral("Eff Max Vol:"));
-    QCOMPARE(label("label_MusInitVol_N"), QStringLiteral("Mus Init Vol:"));
-    QCOMPARE(label("label_MicInitVol_N"), QStringLiteral("Mic Init Vol:"));
-    QCOMPARE(label("label_EffInitVol_N"), QStringLiteral("Eff Init Vol:"));
-    QCOMPARE(label("label_set"), QStringLiteral("Setting"));
-    auto button = [this](const char *name) { return m_page->findChild<QToolButton *>(QLatin1String(name))->text(); };
-    QCOMPARE(button("toolButton_RestoreFactory"), QStringLiteral("Restore Factory"));
-    QCOMPARE(button("toolButton_mute"), QStringLiteral("静音"));
-    QCOMPARE(button("toolButton_Skin"), QStringLiteral("夜间"));
-    QCOMPARE(slider(1)->value(), 33);
-    QCOMPARE(field(1)->text(), QStringLiteral("33"));
-    QVERIFY(record().isEmpty());
-    QCoreApplication::removeTranslator(&english);
+        QCOMPARE(label("label_Vol"), QStringLiteral("Manage Vol"));
+        QCOMPARE(label("label_MusMaxVol_N"), QStringLiteral("Mus Max Vol:"));
+        QCOMPARE(label("label_MicMaxVol_N"), QStringLiteral("Mic Max Vol:"));
+        QCOMPARE(label("label_EffMaxVol_N"), QStringLiteral("Eff Max Vol:"));
+        QCOMPARE(label("label_MusInitVol_N"), QStringLiteral("Mus Init Vol:"));
+        QCOMPARE(label("label_MicInitVol_N"), QStringLiteral("Mic Init Vol:"));
+        QCOMPARE(label("label_EffInitVol_N"), QStringLiteral("Eff Init Vol:"));
+        QCOMPARE(label("label_set"), QStringLiteral("Setting"));
+        auto button = [this](const char *name) { return m_page->findChild<QToolButton *>(QLatin1String(name))->text(); };
+        QCOMPARE(button("toolButton_RestoreFactory"), QStringLiteral("Restore Factory"));
+        QCOMPARE(button("toolButton_mute"), QStringLiteral("静音"));
+        QCOMPARE(button("toolButton_Skin"), QStringLiteral("夜间"));
+        QCOMPARE(slider(1)->value(), 33);
+        QCOMPARE(field(1)->text(), QStringLiteral("33"));
+        QVERIFY(record().isEmpty());
+    }
 }
 
 void TestSystemWindows::hiddenRowsStayHidden()

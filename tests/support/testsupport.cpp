@@ -1,10 +1,16 @@
 #include "support/testsupport.h"
 
+#include "Chart/chartview.h"
+#include "share/channelrecord.h"
 #include "share/messagectl.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
 
 namespace TestSupport {
 
@@ -16,11 +22,37 @@ QByteArray hex(const char *text)
 QStringList notices(const QSignalSpy &spy)
 {
     QStringList list;
+    for (const Notice &n : noticeList(spy))
+        list << QStringLiteral("%1,%2,%3").arg(n.module).arg(n.param).arg(n.index);
+    return list;
+}
+
+char *toString(const Notice &n)
+{
+    return QTest::toString(QString("(%1, %2, %3)").arg(n.module).arg(n.param).arg(n.index));
+}
+
+QList<Notice> noticeList(const QSignalSpy &spy)
+{
+    QList<Notice> list;
     for (const QList<QVariant> &args : spy) {
         const MessageCtl m = args.at(0).value<MessageCtl>();
-        list << QStringLiteral("%1,%2,%3").arg(int(m.module)).arg(int(m.param)).arg(m.index);
+        list.append({int(m.module), int(m.param), m.index});
     }
     return list;
+}
+
+void setFlatBands(ChannelRecord &rec, std::initializer_list<int> freqs)
+{
+    rec.bandCount = int(freqs.size());
+    int b = 0;
+    for (int freq : freqs) {
+        rec.gain[b] = 90;
+        rec.q[b] = 7;
+        rec.freq[b] = freq;
+        rec.type[b] = 0;
+        ++b;
+    }
 }
 
 void typeInto(QLineEdit *edit, const QString &text)
@@ -28,6 +60,25 @@ void typeInto(QLineEdit *edit, const QString &text)
     edit->clear();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+QPoint chartPoint(const Chartview *chart, double hz, double db)
+{
+    return QPoint(int(std::lround(chart->freqToX(float(hz)))), int(std::lround(chart->gainToY(float(db)))));
+}
+
+void sendMouse(QWidget *w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, pos, w->mapToGlobal(pos.toPoint()), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+void drag(QWidget *w, QPoint from, QPoint to, Qt::MouseButton button)
+{
+    sendMouse(w, QEvent::MouseButtonPress, from, button, button);
+    for (int step = 1; step <= 4; ++step)
+        sendMouse(w, QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, button);
+    sendMouse(w, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
 }
 
 } // namespace TestSupport
