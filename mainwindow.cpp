@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "share/blockreader.h"
 
 #include "Show/dabout.h"
 #include "Show/homewindow.h"
@@ -66,44 +67,6 @@ void addModeItems(QMenu *menu, QAction *(&actions)[ModeCount], QObject *owner)
     }
 }
 
-// Reads a channel EQ block from the front; bytes missing at the end read as 0.
-class BlockReader
-{
-public:
-    explicit BlockReader(const QByteArray &block)
-        : m_block(block)
-    {
-    }
-
-    quint8 byte()
-    {
-        const int at = m_pos++;
-        return at < m_block.size() ? quint8(m_block[at]) : 0;
-    }
-
-    qint32 word()
-    {
-        const int high = byte();
-        return high * 256 + byte();
-    }
-
-    template<typename T>
-    void bytes(T *fields, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            fields[i] = byte();
-    }
-
-    void words(qint32 *fields, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            fields[i] = word();
-    }
-
-private:
-    const QByteArray &m_block;
-    int m_pos = 0;
-};
 
 } // namespace
 
