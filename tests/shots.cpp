@@ -155,6 +155,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    if (!out.mkpath(QStringLiteral("."))) {
+        qWarning("cannot create %s", qPrintable(out.path()));
+        return 1;
+    }
     fillImage();
     const PageShot shots[] = {
         shotOf<HomeWindow>("homewindow", {1550, 740}),
