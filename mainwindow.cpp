@@ -616,13 +616,9 @@ void MainWindow::onReadyRead(CommunicationType send, QByteArray data)
             sendCommand(SystemModule, 2, -1);
         }
         break;
-    case 2: {
-        QByteArray dump = data.mid(1);
-        AllData::unpackFullDump(dump);
-        homeWindow->updateFromData();
-        applyPanelLock();
-        updateLockButton();
-        setCurrentMode(AllData::param.currentMode, 0);
+    case 2:
+        if (!loadDumpReply(data))
+            break;
         if (AllData::factoryResetPending) {
             AllData::factoryResetPending = false;
             showHint("恢复出厂成功！");
@@ -633,17 +629,10 @@ void MainWindow::onReadyRead(CommunicationType send, QByteArray data)
             showHint("设备连接完成！");
         }
         break;
-    }
-    case 3: {
-        QByteArray dump = data.mid(1);
-        AllData::unpackFullDump(dump);
-        homeWindow->updateFromData();
-        applyPanelLock();
-        updateLockButton();
-        setCurrentMode(AllData::param.currentMode, 0);
-        showHint("调用模式完成！");
+    case 3:
+        if (loadDumpReply(data))
+            showHint("调用模式完成！");
         break;
-    }
     case 4:
         if (pendingStores > 0) {
             --pendingStores;
@@ -662,6 +651,21 @@ void MainWindow::onReadyRead(CommunicationType send, QByteArray data)
     default:
         break;
     }
+}
+
+// The all-data and recall replies: sub-command, then the dump. A reply that
+// does not carry a whole dump changes nothing and is not confirmed.
+bool MainWindow::loadDumpReply(const QByteArray &reply)
+{
+    QByteArray dump = reply.mid(1);
+    if (dump.size() < AllData::FullDumpSize)
+        return false;
+    AllData::unpackFullDump(dump);
+    homeWindow->updateFromData();
+    applyPanelLock();
+    updateLockButton();
+    setCurrentMode(AllData::param.currentMode, 0);
+    return true;
 }
 
 void MainWindow::parseChannelData(const QByteArray &block, int module)

@@ -85,6 +85,7 @@ private:
     void sendCommandTo(const CommunicationType &target, int module, int param, int index);
     void tryNextPort();
     void endConnection();
+    bool loadDumpReply(const QByteArray &reply);
     void parseChannelData(const QByteArray &block, int module);
     void showHint(const char *text);
     void showNotConnected(QAction *action);

@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -38,9 +41,13 @@ private slots:
     void movesToTheNextCandidateWithItsOwnHandshake();
     void disconnectsAfterTheNotice();
     void copiesChannelEqBlocks();
+    void ignoresGarbledReplies_data();
+    void ignoresGarbledReplies();
+    void loadsADumpOfExtremeValues();
 
 private:
     static int openCount(const QString &path);
+    void deliver(const QByteArray &packet);
 
     QScopedPointer<ShellFixture> f;
 };
@@ -311,6 +318,74 @@ void TestConnection::copiesChannelEqBlocks()
         }
     }
     QCOMPARE(AllData::param.channel[4].freq[0], 20000);
+}
+
+// A packet as the link hands a matched reply to the main window.
+void TestConnection::deliver(const QByteArray &packet)
+{
+    const CommunicationType source{QStringLiteral("SERIAL_PORT"), f->unit().portName()};
+    QVERIFY(QMetaObject::invokeMethod(&f->window(), "onReadyRead", Qt::DirectConnection,
+                                      Q_ARG(CommunicationType, source), Q_ARG(QByteArray, packet)));
+}
+
+void TestConnection::ignoresGarbledReplies_data()
+{
+    QTest::addColumn<QByteArray>("packet");
+    const QByteArray block(30, char(0x33));
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("raw frame before any matcher") << hex("BD A5 00 02 06 01 F8");
+    QTest::newRow("system module alone") << hex("06");
+    QTest::newRow("all data, short dump") << hex("06 02") + QByteArray(100, char(0x44));
+    QTest::newRow("all data, one byte short") << hex("06 02") + QByteArray(AllData::FullDumpSize - 1, char(0x44));
+    QTest::newRow("recall, short dump") << hex("06 03") + QByteArray(10, char(0x44));
+    QTest::newRow("EQ block for module 6") << hex("06 10") + block;
+    QTest::newRow("EQ block for module 9") << hex("09 10") + block;
+    QTest::newRow("EQ block for module 0") << hex("00 10") + block;
+    QTest::newRow("EQ block for module 255") << hex("FF 10") + block;
+    QTest::newRow("unknown system sub-command") << hex("06 09 00");
+    QTest::newRow("system sub-command FF") << hex("06 FF");
+    QTest::newRow("handshake acknowledged while disarmed") << hex("06 01 F8");
+    QTest::newRow("store acknowledged") << hex("06 04 F5");
+    QTest::newRow("lock acknowledged") << hex("06 07 F2");
+    QTest::newRow("heartbeat echo") << hex("FA 05");
+}
+
+void TestConnection::ignoresGarbledReplies()
+{
+    QFETCH(QByteArray, packet);
+    const QByteArray before = AllData::packFullDump();
+    const QString title = f->window().windowTitle();
+
+    deliver(packet);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(AllData::packFullDump(), before);
+    QCOMPARE(AllData::param.channel[4].bandCount, 3);
+    QVERIFY(f->boxes().seen().isEmpty());
+    QVERIFY(AllData::device.type.isEmpty());
+    QCOMPARE(f->window().windowTitle(), title);
+    QVERIFY(!f->heartTimer()->isActive());
+    LinkHarness::flush();
+    QCOMPARE(f->unit().frameCount(), 0);
+}
+
+void TestConnection::loadsADumpOfExtremeValues()
+{
+    QVERIFY(f->connectAndSync());
+    // Every byte at its maximum but the lock flag, so the pages stay usable.
+    QByteArray dump(AllData::FullDumpSize, char(0xFF));
+    dump[AllData::FullDumpSize - 3] = 0;
+    deliver(hex("06 02") + dump + hex("00"));
+    QCOMPARE(AllData::packFullDump(), dump);
+
+    // Every page shows the values.
+    auto *area = qobject_cast<QMdiArea *>(f->window().centralWidget());
+    QVERIFY(area);
+    auto *tabs = area->subWindowList().first()->widget()->findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setCurrentIndex(i);
+    f->action("音量设置(&S)")->trigger();
+    QCOMPARE(AllData::packFullDump(), dump);
 }
 
 QTEST_MAIN(TestConnection)
