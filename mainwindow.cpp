@@ -644,6 +644,9 @@ void MainWindow::onReadyRead(CommunicationType send, QByteArray data)
         break;
     case 6:
         QTimer::singleShot(1000, this, [this] {
+            // A disconnect or time-out in the meantime abandoned the reset.
+            if (!AllData::factoryResetPending)
+                return;
             AllData::handshakeArmed = true;
             sendCommand(SystemModule, 2, -1);
         });

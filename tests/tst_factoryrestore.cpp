@@ -25,6 +25,7 @@ private slots:
     void sendsNothingOnNo();
     void refusesWhileNotConnected();
     void forgetsAResetThatTimesOut();
+    void doesNotReadBackAfterADisconnect();
 
 private:
     QAction *restoreAction() const { return f->action("恢复出厂设置(&R)"); }
@@ -111,6 +112,33 @@ void TestFactoryRestore::forgetsAResetThatTimesOut()
     QVERIFY(f->connectAndSync());
     QVERIFY(!f->boxes().texts().contains("恢复出厂成功！"));
     QVERIFY(f->heartTimer()->isActive());
+}
+
+void TestFactoryRestore::doesNotReadBackAfterADisconnect()
+{
+    QVERIFY(f->connectAndSync());
+    const int synced = f->unit().frameCount();
+    const int replied = f->unit().replies().size();
+    f->boxes().setAnswer(QMessageBox::Yes);
+    restoreAction()->trigger();
+    f->boxes().setAnswer(QMessageBox::Ok);
+    QTRY_VERIFY(f->unit().replies().size() > replied);
+
+    // Disconnect within the second before the read-back, late enough that
+    // the read-back would come while the link is still recorded.
+    QTest::qWait(650);
+    f->action("断开(&D)")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(f->boxes().texts().last(), QString("连接已断开！"), 3000);
+    LinkHarness::flush();
+    QCoreApplication::sendPostedEvents();
+
+    QCOMPARE(ShellFixture::framesFrom(f->unit(), synced),
+             (QList<QByteArray>{hex("BD A5 00 02 06 06 F3"), hex("BD A5 00 03 06 01 00 F8")}));
+    QCOMPARE(f->boxes().texts().count("设备连接完成！"), 1);
+    QVERIFY(!f->boxes().texts().contains("恢复出厂成功！"));
+    QVERIFY(!f->heartTimer()->isActive());
+    QVERIFY(!AllData::handshakeArmed);
+    QVERIFY(AllData::device.type.isEmpty());
 }
 
 QTEST_MAIN(TestFactoryRestore)
