@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 ParamBlock AllData::param;
@@ -543,10 +545,12 @@ float AllData::posToGain(int p)
 int AllData::gainToPos(float g)
 {
     // A gain on the 0.2 dB grid lands on its own position even when its
-    // decimal text is held a little below the grid value in binary.
+    // decimal text is held a little below the grid value in binary; the
+    // tolerance covers that rounding of a float and nothing more.
     const double position = 90.0 + 5.0 * double(g);
     const double nearest = std::round(position);
-    if (std::fabs(position - nearest) < 1e-3)
+    const double tolerance = 10.0 * FLT_EPSILON * std::max(1.0, std::fabs(double(g)));
+    if (std::fabs(position - nearest) <= tolerance)
         return int(nearest);
     return int(std::trunc(position));
 }
