@@ -35,7 +35,11 @@ void CommunicationSocket::onReadData()
     CommunicationType type{typeName, QString()};
     QByteArray data;
     while (socket && socket->hasPendingDatagrams()) {
-        QByteArray datagram(int(socket->pendingDatagramSize()), Qt::Uninitialized);
+        // -1 when the datagram went missing between the two calls.
+        const qint64 size = socket->pendingDatagramSize();
+        if (size < 0)
+            break;
+        QByteArray datagram(int(size), Qt::Uninitialized);
         QHostAddress sender;
         const qint64 read = socket->readDatagram(datagram.data(), datagram.size(), &sender);
         if (read < 0)

@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 ParamBlock AllData::param;
@@ -271,7 +273,7 @@ SendPack AllData::buildSendPack(int module, int param, int index)
     append16(frame, payload.size());
     frame.append(payload);
     frame.append(char(notSum(payload)));
-    qDebug() << "测试心跳包数据:" << frame;
+    DEBUG_LINE << "测试心跳包数据:" << frame;
 
     SendPack pack;
     pack.frame = frame;
@@ -300,7 +302,7 @@ SendPack AllData::buildSendPack(int module, int param, int index)
 
 bool AllData::setAnalysisFuncData(QByteArray reply, QByteArray &buffer, QByteArray &packet)
 {
-    qDebug() << "setAnalysisFuncData" << reply.toHex() << buffer.toHex();
+    DEBUG_LINE << "setAnalysisFuncData" << reply.toHex() << buffer.toHex();
 
     const int found = buffer.indexOf(reply);
     if (found < 0) {
@@ -321,7 +323,7 @@ bool AllData::setAnalysisFuncData(QByteArray reply, QByteArray &buffer, QByteArr
     if (longReply) {
         const int len = quint8(frame[2]) * 256 + quint8(frame[3]);
         if (frame[5] == EqBlockTag)
-            qDebug() << "解析数据1" << len << frame.size() - 4;
+            DEBUG_LINE << "解析数据1" << len << frame.size() - 4;
         if (frame.size() - 4 < len + 1) // the payload and its checksum byte
             return false;
         packet = frame.mid(4, len + 1);
@@ -497,13 +499,13 @@ QByteArray AllData::packFullDump()
 
 void AllData::unpackFullDump(QByteArray &data)
 {
-    qDebug() << "测试数据" << data.toHex();
+    DEBUG_LINE << "测试数据" << data.toHex();
     // Too short to be a dump: leave the image as it is.
     if (data.size() < FullDumpSize)
         return;
     DumpWalker walk(data);
     walkDump(walk);
-    qDebug() << "测试数据" << data.mid(walk.position() - 10).toHex();
+    DEBUG_LINE << "测试数据" << data.mid(walk.position() - 10).toHex();
     walk.byte(param.lockFlag);
     walk.byte(param.muteFlag);
     walk.byte(param.currentMode);
@@ -524,7 +526,7 @@ QByteArray AllData::packSystemVolumes()
 
 void AllData::unpackSystemVolumes(QByteArray data)
 {
-    qDebug() << "测试数据" << data.toHex();
+    DEBUG_LINE << "测试数据" << data.toHex();
     if (data.size() < SystemVolumeSize)
         return;
     for (int r = 0; r < 3; ++r) {
@@ -543,10 +545,12 @@ float AllData::posToGain(int p)
 int AllData::gainToPos(float g)
 {
     // A gain on the 0.2 dB grid lands on its own position even when its
-    // decimal text is held a little below the grid value in binary.
+    // decimal text is held a little below the grid value in binary; the
+    // tolerance covers that rounding of a float and nothing more.
     const double position = 90.0 + 5.0 * double(g);
     const double nearest = std::round(position);
-    if (std::fabs(position - nearest) < 1e-3)
+    const double tolerance = 10.0 * FLT_EPSILON * std::max(1.0, std::fabs(double(g)));
+    if (std::fabs(position - nearest) <= tolerance)
         return int(nearest);
     return int(std::trunc(position));
 }

@@ -34,6 +34,9 @@ void TestConversions::gainPositions_data()
     QTest::newRow("between grid, -0.3") << -0.3f << 88;
     QTest::newRow("between grid, 1.1") << 1.1f << 95;
     QTest::newRow("between grid, -1.1") << -1.1f << 84;
+    QTest::newRow("just below grid, 1.3999") << 1.3999f << 96;
+    QTest::newRow("just below grid, -0.2001") << -0.2001f << 88;
+    QTest::newRow("just below grid, 17.9999") << 17.9999f << 179;
 }
 
 void TestConversions::gainPositions()

@@ -12,6 +12,8 @@ class UdpTransportTest : public QObject
 private slots:
     void initTestCase();
     void joinsPendingDatagramsTaggedWithLastSender();
+    void tagsSenderAsIPv4_data();
+    void tagsSenderAsIPv4();
     void emitsEmptyChunkWithoutDatagram();
     void closeWithoutInitDoesNothing();
 };
@@ -48,6 +50,41 @@ void UdpTransportTest::joinsPendingDatagramsTaggedWithLastSender()
     const auto type = chunks.last().at(0).value<CommunicationType>();
     QCOMPARE(type.type, QString("UDP"));
     QCOMPARE(type.address, QString("127.0.0.2"));
+    transport.close();
+}
+
+void UdpTransportTest::tagsSenderAsIPv4_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("IPv4 sender") << "127.0.0.1" << QByteArray("\xBD\xA5", 2) << "127.0.0.1";
+    QTest::newRow("IPv6 sender") << "::1" << QByteArray("\xBD\xA5", 2) << "0.0.0.0";
+    QTest::newRow("empty datagram") << "127.0.0.1" << QByteArray() << "127.0.0.1";
+}
+
+void UdpTransportTest::tagsSenderAsIPv4()
+{
+    QFETCH(QString, sender);
+    QFETCH(QByteArray, datagram);
+    QFETCH(QString, address);
+
+    CommunicationSocket transport("UDP");
+    QSignalSpy chunks(&transport, &RNCommunicationBase::sigReadyRead);
+    QUdpSocket probe;
+    QVERIFY(probe.bind(QHostAddress(QHostAddress::Any), 0));
+    const quint16 port = probe.localPort();
+    probe.close();
+    QVERIFY(transport.init(port));
+
+    QUdpSocket from;
+    if (!from.bind(QHostAddress(sender), 0))
+        QSKIP("no such loopback address here");
+    QCOMPARE(from.writeDatagram(datagram, QHostAddress(sender), port), qint64(datagram.size()));
+    QTRY_VERIFY(!chunks.isEmpty());
+    QCOMPARE(chunks.at(0).at(1).toByteArray(), datagram);
+    QCOMPARE(chunks.at(0).at(0).value<CommunicationType>().address, address);
     transport.close();
 }
 
