@@ -13,6 +13,10 @@ namespace {
 const QString SerialKind = QStringLiteral("SERIAL_PORT");
 constexpr qint32 WriteBudget = 10;
 constexpr quint32 MinimumInterval = 10;
+// Far more than the longest reply (283 bytes). While nothing is in flight the
+// matcher keeps what arrives; bytes beyond this are noise and only the newest
+// are kept, so a chattering line cannot grow a buffer without bound.
+constexpr int MaxBufferedBytes = 4096;
 
 QString sourceKey(const CommunicationType &type)
 {
@@ -132,6 +136,8 @@ void CommunicationExecute::onReadData(CommunicationType type, QByteArray data)
     }
     QByteArray packet;
     const bool matched = matcher(current.reply, buffer, packet);
+    if (buffer.size() > MaxBufferedBytes)
+        buffer = buffer.right(MaxBufferedBytes);
     readBuffers.insert(key, buffer);
     if (!matched)
         return;

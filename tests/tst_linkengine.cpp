@@ -21,6 +21,7 @@ private slots:
     void matchesFragmentedOrNoisyReplies();
     void keepsBuffersOfSourcesApart();
     void passesChunksRawWithoutMatcher();
+    void boundsBufferOfAnIdleLine();
     void reportsFailedOpenThenInitError();
     void reusesOneTransportOnSecondInit();
     void reportsVanishedUnitOnceAndStaysResponsive();
@@ -192,6 +193,39 @@ void LinkEngineTest::passesChunksRawWithoutMatcher()
     QTRY_COMPARE_WITH_TIMEOUT(rawBytes().toHex(' '), (echo + echo).toHex(' '), 3000);
     LinkHarness::installMatcher();
     QVERIFY(link->packets.size() >= 2);
+}
+
+namespace {
+
+int largestBuffer = 0;
+
+bool measuringMatcher(QByteArray reply, QByteArray &buffer, QByteArray &packet)
+{
+    largestBuffer = qMax(largestBuffer, buffer.size());
+    return AllData::setAnalysisFuncData(reply, buffer, packet);
+}
+
+} // namespace
+
+// With nothing in flight the matcher keeps what arrives; a line that keeps
+// chattering must not grow the buffer without end, and the next reply is
+// still found.
+void LinkEngineTest::boundsBufferOfAnIdleLine()
+{
+    CommunicationExecute *engine = CommunicationExecute::instance();
+    engine->analysisFunc.store(&measuringMatcher, std::memory_order_release);
+    largestBuffer = 0;
+    const CommunicationType source{"SERIAL_PORT", unit->portName()};
+    const QByteArray noise(1000, char(0x5A));
+    for (int chunk = 0; chunk < 20; ++chunk)
+        QMetaObject::invokeMethod(engine, "onReadData", Qt::BlockingQueuedConnection,
+                                  Q_ARG(CommunicationType, source), Q_ARG(QByteArray, noise));
+    QVERIFY2(largestBuffer <= 4096 + noise.size(), qPrintable(QString::number(largestBuffer)));
+
+    send(1, 1, -1);
+    QTRY_COMPARE(link->packets.size(), 1);
+    QCOMPARE(link->packets.at(0).data, TestSupport::hex("01 01 FD"));
+    LinkHarness::installMatcher();
 }
 
 void LinkEngineTest::reportsFailedOpenThenInitError()
