@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 using TestSupport::sendMouse;
@@ -126,6 +127,9 @@ private slots:
     void hiddenHandleIsNotDrawn_data();
     void hiddenHandleIsNotDrawn();
     void zeroQAndCornerFromTheUnitStillDraw();
+    void nonFiniteValuesStayContained();
+    void oddSizesAndBandCountsDrawSafely_data();
+    void oddSizesAndBandCountsDrawSafely();
 
     void pressSelectsBandUnderPointer();
     void pressesStepThroughStackedItems();
@@ -428,6 +432,93 @@ void TstChartview::zeroQAndCornerFromTheUnitStillDraw()
     press(chart.get(), markerOf(*chart, 0), Qt::RightButton);
     move(chart.get(), markerOf(*chart, 0) + QPointF(15, 0), Qt::RightButton);
     QCOMPARE(chart->eqData().q[0], 1.5f);
+}
+
+void TstChartview::nonFiniteValuesStayContained()
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    auto chart = shownChart();
+    QVERIFY(chart);
+    EQ_Data data = flatBands(3);
+    const float values[] = {nan, inf, -inf};
+    for (int band = 0; band < 3; ++band) {
+        data.freq[band] = values[band];
+        data.gain[band] = values[band];
+        data.q[band] = values[band];
+    }
+    data.hpfFreq = nan;
+    data.lpfFreq = inf;
+    data.hpfSlope = data.lpfSlope = 6;
+    chart->setEqData(data);
+    QCOMPARE(chart->eqData().freq[0], 20.f);
+    QCOMPARE(chart->eqData().freq[1], 20000.f);
+    QCOMPARE(chart->eqData().freq[2], 20.f);
+
+    chart->setSelectIndex(1);
+    chart->setFreq(nan);
+    QCOMPARE(chart->eqData().freq[1], 20.f);
+    chart->setFreq(-inf);
+    QCOMPARE(chart->eqData().freq[1], 20.f);
+    chart->setGain(inf);
+    chart->setQ(nan);
+    chart->setSelectIndex(100);
+    chart->setFilterFreq(0, 300);
+    QCOMPARE(chart->eqData().hpfFreq, 300.f);
+
+    // A right drag from a Q that is not a number lands on the Q limit.
+    chart->setSelectIndex(1);
+    chart->setGain(0);
+    QList<GEQ_Param> reports;
+    connect(chart.get(), &Chartview::valueChange, [&](GEQ_Param p) { reports.append(p); });
+    press(chart.get(), markerOf(*chart, 1), Qt::RightButton);
+    QCOMPARE(Chartview::selectIndex, 1);
+    move(chart.get(), markerOf(*chart, 1) + QPointF(30, 0), Qt::RightButton);
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].q, 0.4f);
+    QCOMPARE(reports[0].freq, qint16(20));
+}
+
+void TstChartview::oddSizesAndBandCountsDrawSafely_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("bandCount");
+    QTest::addColumn<int>("storedCount");
+    QTest::newRow("zero size") << QSize(0, 0) << 3 << 3;
+    QTest::newRow("no plot height") << QSize(670, 35) << 3 << 3;
+    QTest::newRow("smaller than the margins") << QSize(12, 12) << 7 << 7;
+    QTest::newRow("negative band count") << QSize(670, 210) << -7 << -1;
+}
+
+void TstChartview::oddSizesAndBandCountsDrawSafely()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, bandCount);
+    QFETCH(int, storedCount);
+    auto chart = shownChart();
+    QVERIFY(chart);
+    chart->setSelectIndex(0);
+    chart->resize(size);
+    QTRY_COMPARE(chart->size(), size);
+    EQ_Data data = flatBands(bandCount);
+    data.gain[0] = 6;
+    chart->setEqData(data);
+    QCOMPARE(chart->eqData().bandCount, storedCount);
+    QList<GEQ_Param> reports;
+    connect(chart.get(), &Chartview::valueChange, [&](GEQ_Param p) { reports.append(p); });
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        press(chart.get(), QPointF(5, 5), button);
+        move(chart.get(), QPointF(40, 2), button);
+        release(chart.get(), QPointF(40, 2), button);
+    }
+    chart->setSelectIndex(1);
+    chart->setGain(3);
+    chart->setType(1, HighShelf);
+    QCOMPARE(chart->eqData().type[1], qint32(storedCount > 1 ? HighShelf : Peaking));
+    for (const GEQ_Param &report : reports)
+        QVERIFY(report.gain >= -18 && report.gain <= 18);
+    if (storedCount == -1)
+        QCOMPARE(greenPixels(chart->grab().toImage()), 0);
 }
 
 void TstChartview::pressSelectsBandUnderPointer()
