@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 // Counts the wheel and press events that reach it from its child.
@@ -54,13 +56,18 @@ void TstDSlider::wheelMovesOneStepPerEvent_data()
     QTest::addColumn<QList<QPoint>>("deltas");
     QTest::addColumn<int>("end");
     QTest::addColumn<int>("changes");
-    QTest::newRow("one notch up") << 90 << QList<QPoint>{{0, 120}} << 91 << 1;
-    QTest::newRow("one notch down") << 90 << QList<QPoint>{{0, -120}} << 89 << 1;
-    QTest::newRow("large delta") << 90 << QList<QPoint>{{0, 960}} << 91 << 1;
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    QTest::newRow("one notch up") << 90 << QList<QPoint>{{0, 120}} << 91 << 1 << 0 << 180;
+    QTest::newRow("one notch down") << 90 << QList<QPoint>{{0, -120}} << 89 << 1 << 0 << 180;
+    QTest::newRow("large delta") << 90 << QList<QPoint>{{0, 960}} << 91 << 1 << 0 << 180;
     QTest::newRow("five small events")
-        << 90 << QList<QPoint>{{0, 24}, {0, 24}, {0, 24}, {0, 24}, {0, 24}} << 95 << 5;
-    QTest::newRow("at the maximum") << 180 << QList<QPoint>{{0, 120}} << 180 << 0;
-    QTest::newRow("horizontal wheel") << 90 << QList<QPoint>{{120, 0}} << 90 << 0;
+        << 90 << QList<QPoint>{{0, 24}, {0, 24}, {0, 24}, {0, 24}, {0, 24}} << 95 << 5 << 0 << 180;
+    QTest::newRow("at the maximum") << 180 << QList<QPoint>{{0, 120}} << 180 << 0 << 0 << 180;
+    QTest::newRow("horizontal wheel") << 90 << QList<QPoint>{{120, 0}} << 90 << 0 << 0 << 180;
+    QTest::newRow("at the largest int") << highest << QList<QPoint>{{0, 120}} << highest << 0 << 0 << highest;
+    QTest::newRow("at the smallest int") << lowest << QList<QPoint>{{0, -120}} << lowest << 0 << lowest << 0;
 }
 
 void TstDSlider::wheelMovesOneStepPerEvent()
@@ -69,8 +76,11 @@ void TstDSlider::wheelMovesOneStepPerEvent()
     QFETCH(QList<QPoint>, deltas);
     QFETCH(int, end);
     QFETCH(int, changes);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
     CountingParent parent;
     DSlider *fader = gainFader(&parent);
+    fader->setRange(minimum, maximum);
     fader->setValue(start);
     QSignalSpy spy(fader, &QSlider::valueChanged);
     for (const QPoint &delta : deltas)

@@ -22,9 +22,9 @@ void DSlider::mousePressEvent(QMouseEvent *event)
 void DSlider::wheelEvent(QWheelEvent *event)
 {
     const int delta = event->angleDelta().y();
-    if (delta > 0)
+    if (delta > 0 && value() < maximum())
         setValue(value() + 1);
-    else if (delta < 0)
+    else if (delta < 0 && value() > minimum())
         setValue(value() - 1);
     event->accept();
 }
