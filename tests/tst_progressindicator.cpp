@@ -52,6 +52,11 @@ void TstProgressIndicator::delayChangeKeepsItRunning()
     indicator.setAnimationDelay(10);
     QVERIFY(indicator.isAnimated());
     QTRY_VERIFY(indicator.currentAngle() != 0);
+
+    indicator.setAnimationDelay(-5);
+    QVERIFY(!indicator.isAnimated());
+    indicator.startAnimation();
+    QVERIFY(!indicator.isAnimated());
 }
 
 QTEST_MAIN(TstProgressIndicator)

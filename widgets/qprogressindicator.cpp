@@ -32,7 +32,7 @@ void QProgressIndicator::startAnimation()
 {
     angle = 0;
     if (timerId == -1)
-        timerId = startTimer(delay, Qt::CoarseTimer);
+        startStepTimer();
 }
 
 void QProgressIndicator::stopAnimation()
@@ -48,8 +48,15 @@ void QProgressIndicator::setAnimationDelay(int delay)
     this->delay = delay;
     if (timerId != -1) {
         killTimer(timerId);
-        timerId = startTimer(delay, Qt::CoarseTimer);
+        startStepTimer();
     }
+}
+
+// A delay the event loop refuses (a negative one) leaves the indicator stopped.
+void QProgressIndicator::startStepTimer()
+{
+    const int id = startTimer(delay, Qt::CoarseTimer);
+    timerId = id != 0 ? id : -1;
 }
 
 void QProgressIndicator::setDisplayedWhenStopped(bool state)

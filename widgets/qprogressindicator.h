@@ -39,6 +39,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void startStepTimer();
+
     int angle = 0;
     int timerId = -1;
     int delay = 40;
