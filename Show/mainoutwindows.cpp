@@ -42,6 +42,12 @@ MainOutWindows::MainOutWindows(QWidget *parent)
     connect(ui->widget_Switch_RightMute, &SwitchButton::checkedChanged, this,
             &MainOutWindows::CheckedRightMute_slot);
 
+    ChannelRecord &rec = record();
+    m_rows[MainLevel] = {ui->lineEdit_Main, ui->horizontalSlider_Main, &rec.mainVolume, MainLevelParam};
+    m_rows[MusicSend] = {ui->lineEdit_MusVol, ui->horizontalSlider_MusVol, &rec.mainSend[0], MusicSendParam};
+    m_rows[MicSend] = {ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &rec.mainSend[1], MicSendParam};
+    m_rows[EffectSend] = {ui->lineEdit_EffVol, ui->horizontalSlider_EffVol, &rec.mainSend[2], EffectSendParam};
+
     ui->widget_6->hide();
     ui->widget_10->hide();
     ui->widget_11->hide();
@@ -56,15 +62,13 @@ MainOutWindows::~MainOutWindows()
 void MainOutWindows::refreshOwnRows()
 {
     refreshPhaseSwitch();
-    ChannelRecord &rec = record();
+    const ChannelRecord &rec = record();
     ui->widget_Switch_LeftMute->ChangeBug();
     ui->widget_Switch_LeftMute->setChecked(rec.leftMute != 0);
     ui->widget_Switch_RightMute->ChangeBug();
     ui->widget_Switch_RightMute->setChecked(rec.rightMute != 0);
-    refreshLevelRow({ui->lineEdit_Main, ui->horizontalSlider_Main, &rec.mainVolume, 0});
-    refreshLevelRow({ui->lineEdit_MusVol, ui->horizontalSlider_MusVol, &rec.mainSend[0], 0});
-    refreshLevelRow({ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &rec.mainSend[1], 0});
-    refreshLevelRow({ui->lineEdit_EffVol, ui->horizontalSlider_EffVol, &rec.mainSend[2], 0});
+    for (const LevelRow &row : m_rows)
+        refreshLevelRow(row);
 }
 
 void MainOutWindows::setText()
@@ -99,40 +103,40 @@ void MainOutWindows::CheckedRightMute_slot(bool state)
 
 void MainOutWindows::on_horizontalSlider_Main_valueChanged(int value)
 {
-    levelSliderMoved({ui->lineEdit_Main, ui->horizontalSlider_Main, &record().mainVolume, MainLevelParam}, value);
+    levelSliderMoved(m_rows[MainLevel], value);
 }
 
 void MainOutWindows::on_lineEdit_Main_editingFinished()
 {
-    levelEdited({ui->lineEdit_Main, ui->horizontalSlider_Main, &record().mainVolume, MainLevelParam});
+    levelEdited(m_rows[MainLevel]);
 }
 
 void MainOutWindows::on_horizontalSlider_MusVol_valueChanged(int value)
 {
-    levelSliderMoved({ui->lineEdit_MusVol, ui->horizontalSlider_MusVol, &record().mainSend[0], MusicSendParam}, value);
+    levelSliderMoved(m_rows[MusicSend], value);
 }
 
 void MainOutWindows::on_lineEdit_MusVol_editingFinished()
 {
-    levelEdited({ui->lineEdit_MusVol, ui->horizontalSlider_MusVol, &record().mainSend[0], MusicSendParam});
+    levelEdited(m_rows[MusicSend]);
 }
 
 void MainOutWindows::on_horizontalSlider_MicVol_valueChanged(int value)
 {
-    levelSliderMoved({ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &record().mainSend[1], MicSendParam}, value);
+    levelSliderMoved(m_rows[MicSend], value);
 }
 
 void MainOutWindows::on_lineEdit_MicVol_editingFinished()
 {
-    levelEdited({ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &record().mainSend[1], MicSendParam});
+    levelEdited(m_rows[MicSend]);
 }
 
 void MainOutWindows::on_horizontalSlider_EffVol_valueChanged(int value)
 {
-    levelSliderMoved({ui->lineEdit_EffVol, ui->horizontalSlider_EffVol, &record().mainSend[2], EffectSendParam}, value);
+    levelSliderMoved(m_rows[EffectSend], value);
 }
 
 void MainOutWindows::on_lineEdit_EffVol_editingFinished()
 {
-    levelEdited({ui->lineEdit_EffVol, ui->horizontalSlider_EffVol, &record().mainSend[2], EffectSendParam});
+    levelEdited(m_rows[EffectSend]);
 }

@@ -36,5 +36,8 @@ private slots:
     void on_lineEdit_EffVol_editingFinished();
 
 private:
+    enum Row { MainLevel, MusicSend, MicSend, EffectSend, RowCount };
+
     Ui_MainOutWindows *ui;
+    LevelRow m_rows[RowCount];
 };

@@ -57,6 +57,10 @@ SubwooferWindows::SubwooferWindows(QWidget *parent)
     layout.cutMax = CutMax;
     setupChannel(layout);
 
+    ChannelRecord &rec = record();
+    m_rows[SubLevel] = {ui->lineEdit_SubVol, ui->horizontalSlider_SubVol, &rec.volume, LevelParam};
+    m_rows[MicLevel] = {ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &rec.subMicVolume, MicLevelParam};
+
     ui->horizontalSlider_MicVol->hide();
     ui->widget_3->hide();
 }
@@ -70,9 +74,9 @@ SubwooferWindows::~SubwooferWindows()
 void SubwooferWindows::refreshOwnRows()
 {
     refreshCuts();
-    ChannelRecord &rec = record();
-    refreshLevelRow({ui->lineEdit_SubVol, ui->horizontalSlider_SubVol, &rec.volume, 0});
-    refreshLevelRow({ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &rec.subMicVolume, 0});
+    const ChannelRecord &rec = record();
+    for (const LevelRow &row : m_rows)
+        refreshLevelRow(row);
     ui->horizontalSlider_Delay->setValue(rec.delay);
     setDelayText(rec.delay);
     refreshPhaseSwitch();
@@ -107,22 +111,22 @@ void SubwooferWindows::delayChanged(int delay)
 
 void SubwooferWindows::on_horizontalSlider_SubVol_valueChanged(int value)
 {
-    levelSliderMoved({ui->lineEdit_SubVol, ui->horizontalSlider_SubVol, &record().volume, LevelParam}, value);
+    levelSliderMoved(m_rows[SubLevel], value);
 }
 
 void SubwooferWindows::on_lineEdit_SubVol_editingFinished()
 {
-    levelEdited({ui->lineEdit_SubVol, ui->horizontalSlider_SubVol, &record().volume, LevelParam});
+    levelEdited(m_rows[SubLevel]);
 }
 
 void SubwooferWindows::on_horizontalSlider_MicVol_valueChanged(int value)
 {
-    levelSliderMoved({ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &record().subMicVolume, MicLevelParam}, value);
+    levelSliderMoved(m_rows[MicLevel], value);
 }
 
 void SubwooferWindows::on_lineEdit_MicVol_editingFinished()
 {
-    levelEdited({ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &record().subMicVolume, MicLevelParam});
+    levelEdited(m_rows[MicLevel]);
 }
 
 void SubwooferWindows::on_horizontalSlider_Lcut_valueChanged(int value)

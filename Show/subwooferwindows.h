@@ -37,5 +37,8 @@ private:
     void setDelayText(int delay);
     void delayChanged(int delay);
 
+    enum Row { SubLevel, MicLevel, RowCount };
+
     Ui_SubwooferWindows *ui;
+    LevelRow m_rows[RowCount];
 };
