@@ -1,5 +1,6 @@
 #include "share/alldata.h"
 
+#include "share/blockreader.h"
 #include "share/debugline.h"
 
 #include <QSettings>
@@ -361,17 +362,15 @@ public:
         if (m_out)
             m_out->append(char(field & 0xFF));
         else
-            field = T(quint8(m_in[m_pos++]));
+            field = T(m_reader.byte());
     }
 
     void word(qint32 &field)
     {
-        if (m_out) {
+        if (m_out)
             append16(*m_out, field);
-        } else {
-            field = quint8(m_in[m_pos]) * 256 + quint8(m_in[m_pos + 1]);
-            m_pos += 2;
-        }
+        else
+            field = m_reader.word();
     }
 
     template<typename T>
@@ -396,13 +395,12 @@ public:
         words(rec.freq, count);
     }
 
-    bool reading() const { return !m_out; }
-    int position() const { return m_pos; }
+    int position() const { return m_reader.position(); }
 
 private:
     QByteArray *m_out = nullptr;
     QByteArray m_in;
-    int m_pos = 0;
+    BlockReader m_reader{m_in};
 };
 
 void walkInputChannel(DumpWalker &walk, ChannelRecord &rec)

@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-// Reads the runs of a channel EQ block reply from the front: bytes, and
-// 16-bit big-endian words; bytes missing at the end read as 0.
+// Reads bytes and 16-bit big-endian words from the front of a reply (a
+// channel EQ block, a full dump); bytes missing at the end read as 0. The
+// block must outlive the reader.
 class BlockReader
 {
 public:
@@ -37,6 +38,8 @@ public:
         for (int i = 0; i < count; ++i)
             fields[i] = word();
     }
+
+    int position() const { return m_pos; }
 
 private:
     const QByteArray &m_block;
