@@ -28,13 +28,6 @@ double typedTenths(const QString &text)
     return ok && std::isfinite(ms) ? std::trunc(ms * 10.0) : 0.0;
 }
 
-int typedCut(const QString &text)
-{
-    bool ok = false;
-    const int hz = AllData::filterNumber(text).toInt(&ok, 10);
-    return ok ? hz : 0;
-}
-
 } // namespace
 
 SubwooferWindows::SubwooferWindows(QWidget *parent)
@@ -139,7 +132,7 @@ void SubwooferWindows::on_horizontalSlider_Lcut_valueChanged(int value)
 void SubwooferWindows::on_lineEdit_Lcut_editingFinished()
 {
     if (handlersEnabled)
-        DEBUG_LINE << "测试数据" << handlersEnabled << typedCut(ui->lineEdit_Lcut->text());
+        DEBUG_LINE << "测试数据" << handlersEnabled << typedInt(ui->lineEdit_Lcut);
     cutEdited(LowCut);
 }
 
@@ -153,7 +146,7 @@ void SubwooferWindows::on_horizontalSlider_Hcut_valueChanged(int value)
 void SubwooferWindows::on_lineEdit_Hcut_editingFinished()
 {
     if (handlersEnabled)
-        DEBUG_LINE << "测试数据" << handlersEnabled << typedCut(ui->lineEdit_Hcut->text());
+        DEBUG_LINE << "测试数据" << handlersEnabled << typedInt(ui->lineEdit_Hcut);
     cutEdited(HighCut);
 }
 
