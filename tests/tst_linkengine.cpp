@@ -61,11 +61,7 @@ void LinkEngineTest::cleanup()
 
 QByteArray LinkEngineTest::fullDumpPacket(quint8 command) const
 {
-    QByteArray payload = TestSupport::hex("06") + char(command) + unit->dump();
-    quint8 sum = 0;
-    for (char b : payload)
-        sum = quint8(sum + quint8(b));
-    return payload + char(~sum);
+    return TestSupport::withChecksum(TestSupport::hex("06") + char(command) + unit->dump());
 }
 
 // Everything the link handed on, chunk after chunk.

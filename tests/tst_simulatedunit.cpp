@@ -83,26 +83,17 @@ void SimulatedUnitTest::answersWithTheExpectedReply_data()
     QTest::addColumn<QByteArray>("packet");
 
     const QByteArray dump = patternedDump();
-    const quint8 dumpSum = [&dump] {
-        quint8 sum = 0;
-        for (char b : dump)
-            sum = quint8(sum + quint8(b));
-        return sum;
-    }();
     QTest::newRow("heartbeat echo") << 250 << -1 << -1 << TestSupport::hex("FA 05");
     QTest::newRow("handshake") << 6 << 1 << 127 << TestSupport::hex("06 01 F8");
     QTest::newRow("music level") << 1 << 1 << -1 << TestSupport::hex("01 01 FD");
     QTest::newRow("read all") << 6 << 2 << -1
-                              << TestSupport::hex("06 02") + dump + char(~quint8(8 + dumpSum));
+                              << TestSupport::withChecksum(TestSupport::hex("06 02") + dump);
     const auto eqBlock = [&dump](int module, int offset, int bands) {
         QByteArray payload;
         payload.append(char(module));
         payload.append(char(0x10));
         payload.append(dump.mid(offset, 5 * bands));
-        quint8 sum = 0;
-        for (char b : payload)
-            sum = quint8(sum + quint8(b));
-        return payload + char(~sum);
+        return TestSupport::withChecksum(payload);
     };
     QTest::newRow("music EQ reset") << 1 << 16 << -1 << eqBlock(1, 6, 7);
     QTest::newRow("microphone EQ reset") << 2 << 16 << -1 << eqBlock(2, 47, 7);

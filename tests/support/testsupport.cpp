@@ -19,6 +19,14 @@ QByteArray hex(const char *text)
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
 }
 
+QByteArray withChecksum(const QByteArray &payload)
+{
+    quint8 sum = 0;
+    for (char b : payload)
+        sum = quint8(sum + quint8(b));
+    return payload + char(~sum);
+}
+
 QStringList notices(const QSignalSpy &spy)
 {
     QStringList list;

@@ -22,6 +22,10 @@ namespace TestSupport {
 // Bytes from a text of hexadecimal pairs, blanks allowed: "BD A5 00 02".
 QByteArray hex(const char *text);
 
+// The payload followed by its checksum byte, the NOT of the 8-bit sum of its
+// bytes: what a reply packet holds.
+QByteArray withChecksum(const QByteArray &payload);
+
 // The MessageCtl notices a page's sigDataChange spy caught, each written as
 // "module,param,index", in order.
 QStringList notices(const QSignalSpy &spy);
