@@ -1,5 +1,4 @@
 #include "mainwindow.h"
-#include "share/blockreader.h"
 
 #include "Show/dabout.h"
 #include "Show/homewindow.h"
@@ -8,6 +7,7 @@
 #include "link/portlookup.h"
 #include "link/rvsenddatahandle.h"
 #include "share/alldata.h"
+#include "share/channeleqblock.h"
 #include "share/debugline.h"
 #include "startup.h"
 
@@ -38,8 +38,6 @@ constexpr int HeartbeatInterval = 3500;
 constexpr int BaudRate = 115200;
 constexpr char EqBlockTag = 0x10;
 constexpr int EffectRecord = 2;
-constexpr int ReverbRecord = 5;
-constexpr int EffectGroupBands = 3;
 constexpr int ModeCount = 8;
 const QString ModeFolder = QStringLiteral("data");
 
@@ -404,15 +402,10 @@ void MainWindow::loadModeFile()
         // One byte more than a dump is enough to refuse a longer file.
         AllData::fileData = file.open(QIODevice::ReadOnly) ? file.read(AllData::FullDumpSize + 1) : QByteArray();
     }
-    if (AllData::fileData.size() != AllData::packFullDump().size()) {
+    if (!AllData::loadModeFile(AllData::fileData, savedVolumes)) {
         showFileError("数据错误，请核对数据!");
         return;
     }
-    const quint8 mode = AllData::param.currentMode;
-    QByteArray dump = AllData::fileData;
-    AllData::unpackFullDump(dump);
-    AllData::unpackSystemVolumes(savedVolumes);
-    AllData::param.currentMode = mode;
     homeWindow->updateFromData();
     applyPanelLock();
     updateLockButton();
@@ -601,10 +594,8 @@ void MainWindow::onReadyRead(CommunicationType send, QByteArray data)
     DEBUG_LINE << data.toHex() << m;
     data.remove(0, 1);
 
-    if (!data.isEmpty() && data[0] == EqBlockTag && m >= 1 && m <= 8 && m != SystemModule) {
-        parseChannelData(data.mid(1), m);
+    if (!data.isEmpty() && data[0] == EqBlockTag && ChannelEqBlock::read(data.mid(1), m))
         homeWindow->updateFromData();
-    }
     if (m != SystemModule || data.isEmpty())
         return;
 
@@ -669,34 +660,6 @@ bool MainWindow::loadDumpReply(const QByteArray &reply)
     updateLockButton();
     setCurrentMode(AllData::param.currentMode, 0);
     return true;
-}
-
-void MainWindow::parseChannelData(const QByteArray &block, int module)
-{
-    DEBUG_LINE << "测试数据" << block.toHex() << module;
-    BlockReader read(block);
-    if (module == 3) {
-        ChannelRecord &echo = AllData::param.channel[EffectRecord];
-        ChannelRecord &reverb = AllData::param.channel[ReverbRecord];
-        read.bytes(echo.type, EffectGroupBands);
-        read.bytes(reverb.type, EffectGroupBands);
-        read.bytes(echo.gain, EffectGroupBands);
-        read.bytes(reverb.gain, EffectGroupBands);
-        read.bytes(echo.q, EffectGroupBands);
-        read.bytes(reverb.q, EffectGroupBands);
-        read.words(echo.freq, EffectGroupBands);
-        read.words(reverb.freq, EffectGroupBands);
-        return;
-    }
-    ChannelRecord &rec = AllData::param.channel[module - 1];
-    // A band count from outside the EQ arrays is held to them.
-    const int n = qMin(rec.bandCount, qint32(ChannelRecord::MaxBands));
-    if (n < 1)
-        return;
-    read.bytes(rec.type, n);
-    read.bytes(rec.gain, n);
-    read.bytes(rec.q, n);
-    read.words(rec.freq, n);
 }
 
 void MainWindow::onTimeroutHandle(SendMesStr data)

@@ -86,7 +86,6 @@ private:
     void tryNextPort();
     void endConnection();
     bool loadDumpReply(const QByteArray &reply);
-    void parseChannelData(const QByteArray &block, int module);
     void showHint(const char *text);
     void showNotConnected(QAction *action);
     void showFileError(const char *text);

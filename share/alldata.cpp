@@ -1,7 +1,7 @@
 #include "share/alldata.h"
 
-#include "share/blockreader.h"
 #include "share/debugline.h"
+#include "share/fieldwalker.h"
 
 #include <QSettings>
 
@@ -265,15 +265,21 @@ QByteArray AllData::buildPayload(int module, int param, int index)
     return payload;
 }
 
-SendPack AllData::buildSendPack(int module, int param, int index)
+QByteArray AllData::buildFrame(const QByteArray &payload)
 {
-    const QByteArray payload = buildPayload(module, param, index);
     QByteArray frame;
     frame.append(char(0xBD));
     frame.append(char(0xA5));
     append16(frame, payload.size());
     frame.append(payload);
     frame.append(char(notSum(payload)));
+    return frame;
+}
+
+SendPack AllData::buildSendPack(int module, int param, int index)
+{
+    const QByteArray payload = buildPayload(module, param, index);
+    const QByteArray frame = buildFrame(payload);
     DEBUG_LINE << "测试心跳包数据:" << frame;
 
     SendPack pack;
@@ -342,68 +348,7 @@ bool AllData::setAnalysisFuncData(QByteArray reply, QByteArray &buffer, QByteArr
 
 namespace {
 
-// Writes or reads the dump in one pass over the same field list, so the two
-// directions cannot drift apart.
-class DumpWalker
-{
-public:
-    explicit DumpWalker(QByteArray *out)
-        : m_out(out)
-    {
-    }
-    explicit DumpWalker(const QByteArray &in)
-        : m_in(in)
-    {
-    }
-
-    template<typename T>
-    void byte(T &field)
-    {
-        if (m_out)
-            m_out->append(char(field & 0xFF));
-        else
-            field = T(m_reader.byte());
-    }
-
-    void word(qint32 &field)
-    {
-        if (m_out)
-            append16(*m_out, field);
-        else
-            field = m_reader.word();
-    }
-
-    template<typename T>
-    void bytes(T *fields, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            byte(fields[i]);
-    }
-
-    void words(qint32 *fields, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            word(fields[i]);
-    }
-
-    // Type, gain, Q and frequency runs of `count` bands.
-    void eqRuns(ChannelRecord &rec, int count)
-    {
-        bytes(rec.type, count);
-        bytes(rec.gain, count);
-        bytes(rec.q, count);
-        words(rec.freq, count);
-    }
-
-    int position() const { return m_reader.position(); }
-
-private:
-    QByteArray *m_out = nullptr;
-    QByteArray m_in;
-    BlockReader m_reader{m_in};
-};
-
-void walkInputChannel(DumpWalker &walk, ChannelRecord &rec)
+void walkInputChannel(FieldWalker &walk, ChannelRecord &rec)
 {
     walk.word(rec.lowCut);
     walk.word(rec.highCut);
@@ -412,7 +357,7 @@ void walkInputChannel(DumpWalker &walk, ChannelRecord &rec)
     walk.eqRuns(rec, 7);
 }
 
-void walkOutputChannel(DumpWalker &walk, ChannelRecord &rec, quint8 &level)
+void walkOutputChannel(FieldWalker &walk, ChannelRecord &rec, quint8 &level)
 {
     walk.byte(level);
     walk.byte(rec.phase);
@@ -420,7 +365,7 @@ void walkOutputChannel(DumpWalker &walk, ChannelRecord &rec, quint8 &level)
     walk.eqRuns(rec, 5);
 }
 
-void walkDump(DumpWalker &walk)
+void walkDump(FieldWalker &walk)
 {
     ParamBlock &p = AllData::param;
     ChannelRecord &music = p.channel[0];
@@ -444,14 +389,7 @@ void walkDump(DumpWalker &walk)
     walk.word(echo.lowCut2);
     walk.word(echo.highCut2);
     walk.byte(echo.eqSwitch);
-    walk.bytes(echo.type, 3);
-    walk.bytes(reverb.type, 3);
-    walk.bytes(echo.gain, 3);
-    walk.bytes(reverb.gain, 3);
-    walk.bytes(echo.q, 3);
-    walk.bytes(reverb.q, 3);
-    walk.words(echo.freq, 3);
-    walk.words(reverb.freq, 3);
+    walk.effectGroupRuns(echo, reverb);
 
     walkOutputChannel(walk, centre, centre.volume);
     for (int r = 0; r < 3; ++r)
@@ -487,7 +425,7 @@ QByteArray AllData::packFullDump()
 {
     QByteArray dump;
     dump.reserve(FullDumpSize);
-    DumpWalker walk(&dump);
+    FieldWalker walk(&dump);
     walkDump(walk);
     walk.byte(param.lockFlag);
     walk.byte(param.muteFlag);
@@ -501,13 +439,25 @@ void AllData::unpackFullDump(QByteArray &data)
     // Too short to be a dump: leave the image as it is.
     if (data.size() < FullDumpSize)
         return;
-    DumpWalker walk(data);
+    FieldWalker walk(data);
     walkDump(walk);
     DEBUG_LINE << "测试数据" << data.mid(walk.position() - 10).toHex();
     walk.byte(param.lockFlag);
     walk.byte(param.muteFlag);
     walk.byte(param.currentMode);
     data.remove(0, FullDumpSize);
+}
+
+bool AllData::loadModeFile(const QByteArray &file, const QByteArray &keptVolumes)
+{
+    if (file.size() != packFullDump().size())
+        return false;
+    const quint8 mode = param.currentMode;
+    QByteArray dump = file;
+    unpackFullDump(dump);
+    unpackSystemVolumes(keptVolumes);
+    param.currentMode = mode;
+    return true;
 }
 
 QByteArray AllData::packSystemVolumes()

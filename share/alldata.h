@@ -31,7 +31,8 @@ public:
     static qint32 language;
     static QByteArray fileData;
 
-    // Request frames.
+    // Request frames; the unit's replies are framed the same way.
+    static QByteArray buildFrame(const QByteArray &payload);
     static SendPack buildSendPack(int module, int param, int index);
     static QByteArray buildPayload(int module, int param, int index);
 
@@ -41,6 +42,10 @@ public:
     // Full parameter dump and the input-level snapshot kept across a mode-file load.
     static QByteArray packFullDump();
     static void unpackFullDump(QByteArray &data);
+    // Reads a mode file into the image, then writes the kept input levels
+    // (a packSystemVolumes snapshot) back and keeps the current mode. A file
+    // that is not exactly one dump long is refused and changes nothing.
+    static bool loadModeFile(const QByteArray &file, const QByteArray &keptVolumes);
     static QByteArray packSystemVolumes();
     static void unpackSystemVolumes(QByteArray data);
 

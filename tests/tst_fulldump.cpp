@@ -20,6 +20,9 @@ private slots:
     void readsDelayFromOneByte();
     void shortDumpLeavesImageUntouched();
     void systemVolumesSurviveALoad();
+    void modeFileKeepsLevelsAndMode();
+    void modeFileOfWrongSizeIsRefused_data();
+    void modeFileOfWrongSizeIsRefused();
 };
 
 namespace {
@@ -204,6 +207,42 @@ void TestFullDump::systemVolumesSurviveALoad()
     QCOMPARE(AllData::packSystemVolumes(), snapshot);
     QCOMPARE(AllData::packFullDump().mid(272), fileBytes.mid(272));
     QCOMPARE(AllData::packFullDump().left(263), fileBytes.left(263));
+}
+
+void TestFullDump::modeFileKeepsLevelsAndMode()
+{
+    fillImage(3);
+    const QByteArray file = AllData::packFullDump();
+    fillImage(101);
+    const QByteArray kept = AllData::packSystemVolumes();
+    const quint8 mode = AllData::param.currentMode;
+    QVERIFY(file.mid(263, 9) != kept);
+    QVERIFY(quint8(file[275]) != mode);
+
+    QVERIFY(AllData::loadModeFile(file, kept));
+    const QByteArray loaded = AllData::packFullDump();
+    QCOMPARE(loaded.left(263).toHex(' '), file.left(263).toHex(' '));
+    QCOMPARE(AllData::packSystemVolumes().toHex(' '), kept.toHex(' '));
+    QCOMPARE(loaded.mid(272, 3).toHex(' '), file.mid(272, 3).toHex(' '));
+    QCOMPARE(AllData::param.currentMode, mode);
+}
+
+void TestFullDump::modeFileOfWrongSizeIsRefused_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("one byte short") << AllData::FullDumpSize - 1;
+    QTest::newRow("one byte over") << AllData::FullDumpSize + 1;
+}
+
+void TestFullDump::modeFileOfWrongSizeIsRefused()
+{
+    QFETCH(int, size);
+    fillImage(3);
+    const QByteArray before = imageBytes();
+
+    QVERIFY(!AllData::loadModeFile(QByteArray(size, '\x22'), AllData::packSystemVolumes()));
+    QCOMPARE(imageBytes(), before);
 }
 
 QTEST_APPLESS_MAIN(TestFullDump)

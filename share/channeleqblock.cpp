@@ -1,0 +1,53 @@
+#include "share/channeleqblock.h"
+
+#include "share/alldata.h"
+#include "share/debugline.h"
+#include "share/fieldwalker.h"
+
+namespace {
+
+constexpr int EffectModule = 3;
+constexpr int SystemModule = 6;
+constexpr int EchoRecord = 2;
+constexpr int ReverbRecord = 5;
+
+bool sendsEqBlock(int module)
+{
+    return module >= 1 && module <= ParamBlock::ChannelCount && module != SystemModule;
+}
+
+void walkBlock(FieldWalker &walk, int module)
+{
+    ParamBlock &p = AllData::param;
+    if (module == EffectModule) {
+        walk.effectGroupRuns(p.channel[EchoRecord], p.channel[ReverbRecord]);
+        return;
+    }
+    ChannelRecord &rec = p.channel[module - 1];
+    // A band count from outside the EQ arrays is held to them.
+    const int n = qMin(rec.bandCount, qint32(ChannelRecord::MaxBands));
+    if (n >= 1)
+        walk.eqRuns(rec, n);
+}
+
+} // namespace
+
+bool ChannelEqBlock::read(const QByteArray &block, int module)
+{
+    if (!sendsEqBlock(module))
+        return false;
+    DEBUG_LINE << "测试数据" << block.toHex() << module;
+    FieldWalker walk(block);
+    walkBlock(walk, module);
+    return true;
+}
+
+QByteArray ChannelEqBlock::pack(int module)
+{
+    QByteArray block;
+    if (!sendsEqBlock(module))
+        return block;
+    FieldWalker walk(&block);
+    walkBlock(walk, module);
+    return block;
+}
