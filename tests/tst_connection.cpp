@@ -11,10 +11,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QLineEdit>
 #include <QMessageBox>
-#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -297,6 +295,9 @@ void TestConnection::copiesChannelEqBlocks()
     AllData::unpackFullDump(restore);
     f->unit().setDump(unitDump);
 
+    // The subwoofer page is on show, with the values of the sync.
+    f->chooseTab(4);
+    QCOMPARE(f->field("widget_Sub", "lineEdit_f1")->text(), QString("%1Hz").arg(AllData::param.channel[4].freq[0]));
     const int before = f->unit().frameCount();
     for (int module : {5, 3}) {
         MessageCtl reset;
@@ -318,6 +319,9 @@ void TestConnection::copiesChannelEqBlocks()
         }
     }
     QCOMPARE(AllData::param.channel[4].freq[0], 20000);
+    QCOMPARE(f->field("widget_Sub", "lineEdit_f1")->text(), QString("20000Hz"));
+    QCOMPARE(f->field("widget_Sub", "lineEdit_gain3")->text(), QString("+2.4dB"));
+    QCOMPARE(f->field("widget_Sub", "lineEdit_q2")->text(), QString("5.1"));
 }
 
 // A packet as the link hands a matched reply to the main window.
@@ -377,14 +381,33 @@ void TestConnection::loadsADumpOfExtremeValues()
     deliver(hex("06 02") + dump + hex("00"));
     QCOMPARE(AllData::packFullDump(), dump);
 
-    // Every page shows the values.
-    auto *area = qobject_cast<QMdiArea *>(f->window().centralWidget());
-    QVERIFY(area);
-    auto *tabs = area->subWindowList().first()->widget()->findChild<QTabWidget *>();
-    QVERIFY(tabs);
-    for (int i = 0; i < tabs->count(); ++i)
-        tabs->setCurrentIndex(i);
+    // The level rows and the current page show the dump at once, every other
+    // page once its tab is chosen, the volume settings once opened; the
+    // patterned dump before held no byte above 0x7F.
+    QCOMPARE(f->field("HomeWindow", "lineEdit_MicVol")->text(), QString("255"));
+    QCOMPARE(f->field("widget_Mus", "lineEdit_f1")->text(), QString("65535Hz"));
+    QCOMPARE(f->field("widget_Mus", "lineEdit_LCut")->text(), QString("65535Hz"));
+    const struct
+    {
+        int tab;
+        const char *page;
+        const char *field;
+        const char *shown;
+    } pages[] = {
+        {1, "widget_Mic", "lineEdit_q7", "20"}, // Q 25.5 shown at its limit
+        {2, "widget_Eff", "lineEdit_Echo_A_Rep_V", "255"},
+        {3, "widget_Cen", "lineEdit_Cen", "255"},
+        {4, "widget_Sub", "lineEdit_SubVol", "255"},
+        {5, "widget_Sur", "lineEdit_SurVol", "255"},
+        {6, "widget_Main", "lineEdit_Main", "255"},
+    };
+    for (const auto &page : pages) {
+        f->chooseTab(page.tab);
+        QCOMPARE(f->field(page.page, page.field)->text(), QString(page.shown));
+    }
     f->action("音量设置(&S)")->trigger();
+    QCOMPARE(f->field("SystemWindows", "lineEdit_MusMaxVol_V")->text(), QString("255"));
+    QCOMPARE(f->field("SystemWindows", "lineEdit_EffInitVol_V")->text(), QString("255"));
     QCOMPARE(AllData::packFullDump(), dump);
 }
 

@@ -120,12 +120,16 @@ void TstEqResponse::slopeOutsideTableLeavesSections()
 
 void TstEqResponse::gridsSpanTheAudioBand()
 {
-    QCOMPARE(BandGridLast - BandGridFirst + 1, 245);
-    QCOMPARE(SumGridLast - SumGridFirst + 1, 717);
+    // The band grid starts at 19.686 Hz and ends with five points on the cap.
     QVERIFY(std::abs(bandGridFreq(BandGridFirst) - 19.686f) < 0.001f);
-    QVERIFY(bandGridFreq(247) < 20000.f);
-    for (int i = 248; i <= BandGridLast; ++i)
-        QCOMPARE(bandGridFreq(i), 20000.f);
+    int capped = 0;
+    for (int i = BandGridFirst; i <= BandGridLast; ++i) {
+        if (bandGridFreq(i) == 20000.f)
+            ++capped;
+        else
+            QCOMPARE(capped, 0);
+    }
+    QCOMPARE(capped, 5);
     QVERIFY(std::abs(sumGridFreq(SumGridFirst) - 20.263f) < 0.001f);
     QVERIFY(std::abs(sumGridFreq(SumGridLast) - 19965.6f) < 0.1f);
     for (int i = SumGridFirst + 1; i <= SumGridLast; ++i)

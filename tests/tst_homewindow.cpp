@@ -13,38 +13,6 @@
 
 namespace {
 
-// Debug lines written while a capture is alive.
-class DebugCapture
-{
-public:
-    DebugCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&DebugCapture::handle);
-    }
-    ~DebugCapture() { qInstallMessageHandler(m_previous); }
-
-    // Names of the pages whose refresh ran, in order.
-    static QStringList refreshedPages()
-    {
-        QStringList pages;
-        for (const QString &line : qAsConst(s_lines)) {
-            const int at = line.indexOf(QLatin1String("::updateFromData"));
-            if (at > 0)
-                pages << line.left(at).section(QLatin1Char(' '), -1);
-        }
-        return pages;
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines << message; }
-
-    static QStringList s_lines;
-    QtMessageHandler m_previous;
-};
-
-QStringList DebugCapture::s_lines;
-
 const char *const RowKeys[3] = {"Mus", "Mic", "Eff"};
 
 } // namespace
@@ -253,21 +221,25 @@ void TestHomeWindow::refreshReloadsOnlyCurrentPage()
     auto *tabs = m_home->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     auto *micLowCut = m_home->findChild<QWidget *>(QStringLiteral("widget_Mic"))
                           ->findChild<QLineEdit *>(QStringLiteral("lineEdit_LCut"));
+    auto *subLevel = m_home->findChild<QLineEdit *>(QStringLiteral("lineEdit_SubVol"));
     AllData::param.channel[1].lowCut = 345;
     AllData::param.channel[1].highCut = 20000;
-    tabs->setCurrentIndex(4);
-    {
-        AllData::param.channel[4].volume = 33;
-        DebugCapture capture;
-        m_home->updateFromData();
-        QCOMPARE(m_home->findChild<QLineEdit *>(QStringLiteral("lineEdit_SubVol"))->text(), QStringLiteral("33"));
-        QCOMPARE(DebugCapture::refreshedPages(), QStringList());
-        QVERIFY(micLowCut->text().isEmpty());
-    }
-    DebugCapture capture;
+    AllData::param.channel[4].volume = 11;
     tabs->setCurrentIndex(1);
-    QVERIFY(DebugCapture::refreshedPages().isEmpty());
     QCOMPARE(micLowCut->text(), QStringLiteral("345Hz"));
+    tabs->setCurrentIndex(4);
+    QCOMPARE(subLevel->text(), QStringLiteral("11"));
+
+    // The image changes under both pages; a refresh reloads the current one.
+    AllData::param.channel[1].lowCut = 456;
+    AllData::param.channel[4].volume = 33;
+    m_home->updateFromData();
+    QCOMPARE(subLevel->text(), QStringLiteral("33"));
+    QCOMPARE(micLowCut->text(), QStringLiteral("345Hz"));
+
+    // The other page shows the image once its tab is chosen.
+    tabs->setCurrentIndex(1);
+    QCOMPARE(micLowCut->text(), QStringLiteral("456Hz"));
 }
 
 void TestHomeWindow::choosingTabRefreshesItsPage_data()
@@ -301,18 +273,15 @@ void TestHomeWindow::choosingTabRefreshesItsPage()
     AllData::param.channel[3].volume = 33;
     AllData::param.channel[6].volume = 33;
 
-    DebugCapture capture;
+    QWidget *shown = tabs->widget(tab)->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(shown->metaObject()->className(), qPrintable(page));
+    QLineEdit *level = shown->findChild<QLineEdit *>(levelField);
+    QVERIFY(level->text().isEmpty());
+
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
 
     QCOMPARE(tabs->currentIndex(), tab);
-    if (levelField.isEmpty()) {
-        QCOMPARE(DebugCapture::refreshedPages(), QStringList {page});
-    } else {
-        QWidget *shown = tabs->widget(tab)->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        QCOMPARE(shown->metaObject()->className(), qPrintable(page));
-        QCOMPARE(shown->findChild<QLineEdit *>(levelField)->text(), QStringLiteral("33"));
-        QCOMPARE(DebugCapture::refreshedPages(), QStringList());
-    }
+    QCOMPARE(level->text(), QStringLiteral("33"));
     QCOMPARE(notices.count(), 0);
     // Choosing a tab leaves the rows as they were.
     QCOMPARE(field(0)->text(), QStringLiteral("0"));
@@ -329,11 +298,9 @@ void TestHomeWindow::choosingMicrophoneTabShowsItsRecord()
     rec.micMF = 2;
     QSignalSpy notices(m_home, &HomeWindow::sigDataChange);
 
-    DebugCapture capture;
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
 
     QCOMPARE(tabs->currentIndex(), 1);
-    QVERIFY(DebugCapture::refreshedPages().isEmpty());
     QCOMPARE(mic->findChild<QLineEdit *>(QStringLiteral("lineEdit_LCut"))->text(), QStringLiteral("120Hz"));
     QCOMPARE(mic->findChild<QSlider *>(QStringLiteral("horizontalSlider_Hcut"))->value(), 8000);
     QCOMPARE(mic->findChild<QComboBox *>(QStringLiteral("comboBox_MicMF"))->currentIndex(), 2);

@@ -529,9 +529,9 @@ void TestMicroPhoneWindows::formHoldsItsWidgets()
     QCOMPARE(child<DSlider>("verticalSlider_f7")->parentWidget(), child<QWidget>("widget_4"));
     QCOMPARE(child<SwitchButton>("widget_Switch")->parentWidget(), child<QWidget>("widget_6"));
 
-    // Values set on the sliders stay in their ranges; the page hears nothing
-    // while its guard is off.
-    page->updateFromData();
+    // Values set on the sliders stay in their ranges, and the page, its guard
+    // on, handles what the slider holds: the cuts at their ends are already
+    // stored; the fader's 180 is stored and announced.
     QSlider *lowCut = child<QSlider>("horizontalSlider_Lcut");
     QSlider *highCut = child<QSlider>("horizontalSlider_Hcut");
     lowCut->setValue(10);
@@ -542,6 +542,10 @@ void TestMicroPhoneWindows::formHoldsItsWidgets()
     QCOMPARE(highCut->maximum(), 20000);
     child<DSlider>("verticalSlider_f1")->setValue(500);
     QCOMPARE(child<DSlider>("verticalSlider_f1")->value(), 180);
+    QCOMPARE(mic().lowCut, 20);
+    QCOMPARE(mic().highCut, 20000);
+    QCOMPARE(int(mic().gain[0]), 180);
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 4, 0}}));
 }
 
 void TestMicroPhoneWindows::textsFollowLanguageChange()

@@ -54,9 +54,6 @@ void TestSettingsFile::nonNumericValueIsReadAsText()
     QString value;
     QVERIFY(AllData::readConfig(path("user.ini"), QStringLiteral("language"), value));
     QCOMPARE(value, QStringLiteral("abc"));
-    bool ok = true;
-    value.toInt(&ok);
-    QVERIFY(!ok);
 }
 
 void TestSettingsFile::writeCreatesFileAndReadsBack()

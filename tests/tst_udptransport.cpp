@@ -15,7 +15,7 @@ private slots:
     void tagsSenderAsIPv4_data();
     void tagsSenderAsIPv4();
     void emitsEmptyChunkWithoutDatagram();
-    void closeWithoutInitDoesNothing();
+    void closeReleasesThePort();
 };
 
 void UdpTransportTest::initTestCase()
@@ -99,12 +99,28 @@ void UdpTransportTest::emitsEmptyChunkWithoutDatagram()
     QVERIFY(chunks.at(0).at(0).value<CommunicationType>().address.isEmpty());
 }
 
-void UdpTransportTest::closeWithoutInitDoesNothing()
+void UdpTransportTest::closeReleasesThePort()
 {
+    // A socket that does not share its address binds only a free port.
+    QUdpSocket probe;
+    QVERIFY(probe.bind(QHostAddress(QHostAddress::Any), 0, QUdpSocket::DontShareAddress));
+    const quint16 port = probe.localPort();
+    probe.close();
+
     CommunicationSocket transport("UDP");
+    transport.close(); // before any init: harmless
+    QVERIFY(transport.init(port));
+    QVERIFY(!probe.bind(QHostAddress(QHostAddress::Any), port, QUdpSocket::DontShareAddress));
+    probe.close();
+
     transport.close();
     transport.close();
-    QVERIFY(transport.init(0));
+    QVERIFY(probe.bind(QHostAddress(QHostAddress::Any), port, QUdpSocket::DontShareAddress));
+    probe.close();
+
+    // The closed transport opens again on the same port.
+    QVERIFY(transport.init(port));
+    transport.close();
 }
 
 QTEST_GUILESS_MAIN(UdpTransportTest)

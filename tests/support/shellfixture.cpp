@@ -6,11 +6,14 @@
 #include "share/metatypes.h"
 #include "support/messageboxwatcher.h"
 #include "support/simulatedunit.h"
+#include "support/testsupport.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -71,6 +74,16 @@ QAction *ShellFixture::menuItem(int menu, int item) const
 QTimer *ShellFixture::heartTimer() const
 {
     return m_window->findChild<QTimer *>("heartTimer");
+}
+
+QLineEdit *ShellFixture::field(const QString &page, const QString &name) const
+{
+    return TestSupport::namedChild<QLineEdit>(TestSupport::namedChild<QWidget>(m_window.data(), page), name);
+}
+
+void ShellFixture::chooseTab(int tab) const
+{
+    TestSupport::namedChild<QTabWidget>(m_window.data(), QStringLiteral("tabWidget"))->setCurrentIndex(tab);
 }
 
 QList<QByteArray> ShellFixture::framesFrom(const SimulatedUnit &unit, int first)

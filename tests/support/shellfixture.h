@@ -10,6 +10,7 @@
 class MainWindow;
 class MessageBoxWatcher;
 class QAction;
+class QLineEdit;
 class QTimer;
 class SimulatedUnit;
 
@@ -37,6 +38,11 @@ public:
     // Item `item` of the menu at `menu` on the menu bar.
     QAction *menuItem(int menu, int item) const;
     QTimer *heartTimer() const;
+    // The field of this name on the page of this object name ("widget_Mus",
+    // "SystemWindows", "HomeWindow" for the level rows); a missing one ends the run.
+    QLineEdit *field(const QString &page, const QString &name) const;
+    // Chooses tab `tab` of the home page, as a click on it does.
+    void chooseTab(int tab) const;
 
     static QList<QByteArray> framesFrom(const SimulatedUnit &unit, int first);
 
