@@ -62,12 +62,17 @@ void CommunicationExecute::clearMessages()
     sendKeys.clear();
 }
 
+// Nothing received before a request is written can be its reply: a late
+// duplicate answer to an earlier request with the same pattern would
+// otherwise count as this one's, and a lost write would go unnoticed.
 void CommunicationExecute::takeNextMessage()
 {
     current = takeFirstMessage();
     rewriteCount = WriteBudget;
     if (current.frame.isEmpty() || current.type.isEmpty() || current.timeout < MinimumInterval)
         rewriteCount = 0;
+    else
+        readBuffers.clear();
 }
 
 bool CommunicationExecute::nextWrite(SendMesStr &message)

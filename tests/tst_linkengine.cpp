@@ -16,6 +16,7 @@ private slots:
     void init();
     void cleanup();
     void dropsQueueAfterTenUnansweredWrites();
+    void answerBeforeTheWriteIsNoReply();
     void replyStopsRewritesAndNextGoesOutAtOnce();
     void matchesFragmentedOrNoisyReplies_data();
     void matchesFragmentedOrNoisyReplies();
@@ -97,6 +98,32 @@ void LinkEngineTest::dropsQueueAfterTenUnansweredWrites()
     QTest::qWait(600);
     QCOMPARE(unit->frameCount(), 10);
     QCOMPARE(link->timeouts, 1);
+}
+
+// The unit's late answer to a rewrite arrives once the request is answered
+// and nothing is in flight, and stays in the buffer. A later request with
+// the same reply pattern that the unit never answers must not take it for
+// its own answer when a stray byte makes the matcher look again.
+void LinkEngineTest::answerBeforeTheWriteIsNoReply()
+{
+    const CommunicationType source{"SERIAL_PORT", unit->portName()};
+    CommunicationExecute *engine = CommunicationExecute::instance();
+    auto feed = [engine, source](const QByteArray &bytes) {
+        QMetaObject::invokeMethod(engine, "onReadData", Qt::BlockingQueuedConnection,
+                                  Q_ARG(CommunicationType, source), Q_ARG(QByteArray, bytes));
+    };
+    send(1, 1, -1);
+    QTRY_COMPARE(link->packets.size(), 1);
+    feed(AllData::buildSendPack(1, 1, -1).reply);
+
+    unit->setSilent(true);
+    send(1, 1, -1);
+    QVERIFY(unit->waitForFrames(2));
+    feed(TestSupport::hex("00"));
+    QVERIFY(unit->waitForFrames(11, 7000));
+    QTRY_COMPARE_WITH_TIMEOUT(link->timeouts, 1, 2000);
+    QCOMPARE(unit->frameCount(), 11);
+    QCOMPARE(link->packets.size(), 1);
 }
 
 void LinkEngineTest::replyStopsRewritesAndNextGoesOutAtOnce()
