@@ -12,17 +12,9 @@ QList<SerialPortEntry> systemPorts()
 {
     QList<SerialPortEntry> ports;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
-        SerialPortEntry entry{info.portName(), info.description()};
-        // Linux reports the adapter's USB product string, which may lack the
-        // chip name the connect command looks for.
-        const bool ch340 = info.hasVendorIdentifier() && info.hasProductIdentifier()
-            && info.vendorIdentifier() == Ch340Vendor && info.productIdentifier() == Ch340Product;
-        if (ch340 && !entry.description.contains(QLatin1String("CH340"))) {
-            entry.description = entry.description.isEmpty()
-                ? Ch340Description
-                : Ch340Description + QStringLiteral(" (") + entry.description + QLatin1Char(')');
-        }
-        ports.append(entry);
+        const quint16 vendor = info.hasVendorIdentifier() ? info.vendorIdentifier() : 0;
+        const quint16 product = info.hasProductIdentifier() ? info.productIdentifier() : 0;
+        ports.append({info.portName(), PortLookup::presentedDescription(info.description(), vendor, product)});
     }
     return ports;
 }
@@ -38,6 +30,16 @@ PortLookup::Provider &PortLookup::provider()
 QList<SerialPortEntry> PortLookup::availablePorts()
 {
     return provider() ? provider()() : systemPorts();
+}
+
+QString PortLookup::presentedDescription(const QString &description, quint16 vendorId, quint16 productId)
+{
+    const bool ch340 = vendorId == Ch340Vendor && productId == Ch340Product;
+    if (!ch340 || description.contains(QLatin1String("CH340")))
+        return description;
+    if (description.isEmpty())
+        return Ch340Description;
+    return Ch340Description + QStringLiteral(" (") + description + QLatin1Char(')');
 }
 
 void PortLookup::setProvider(Provider replacement)

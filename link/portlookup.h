@@ -23,6 +23,12 @@ public:
     static QList<SerialPortEntry> availablePorts();
     static void setProvider(Provider provider); // tests only; an empty provider restores the system lookup
 
+    // The description the connect command sees for a port the system lists
+    // with `description` and the USB ids (0 when it has none). Linux reports
+    // the adapter's USB product string, which may lack the chip name the
+    // connect command looks for: a port with the CH340's ids gets it.
+    static QString presentedDescription(const QString &description, quint16 vendorId, quint16 productId);
+
 private:
     static Provider &provider();
 };
