@@ -295,7 +295,8 @@ void TestCenterSurround::bandEditsAnnounceOwnModule()
         QCOMPARE(chart->eqData().freq[1], 750.0f);
     } else if (action == "q") {
         // The entry is logged: guard and band, then the text and its Q twice.
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("channelpage.cpp\\] \\[\\d+\\] onLineFinished_Q true 0$"));
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression("^\\[Show/channelpage\\] \\[\\d+\\] onLineFinished_Q true 0$"));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("onLineFinished_Q \"2.3\" 2.3 2.3$"));
         typeInto(child<QLineEdit>("lineEdit_q1"), "2.3");
         QCOMPARE(int(rec.q[0]), 23);

@@ -6,7 +6,8 @@
 
 using TestSupport::hex;
 
-// The parameter store's debug lines start with its source path and line.
+// The parameter store's debug lines start with its source path below the
+// source tree (no build machine's folders) and the line number.
 class TestStoreLog : public QObject
 {
     Q_OBJECT
@@ -45,7 +46,7 @@ void TestStoreLog::linesStartWithSourcePlace()
     QFETCH(QStringList, lines);
 
     for (const QString &line : lines)
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(R"(^\[[^\]]*alldata\.cpp\] \[\d+\] )" + line + "$"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(R"(^\[share/alldata\] \[\d+\] )" + line + "$"));
 
     QByteArray buffer;
     QByteArray packet;
