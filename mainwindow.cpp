@@ -9,6 +9,7 @@
 #include "share/alldata.h"
 #include "share/channeleqblock.h"
 #include "share/debugline.h"
+#include "share/protocol.h"
 #include "startup.h"
 
 #include <QActionGroup>
@@ -32,11 +33,8 @@
 
 namespace {
 
-constexpr int SystemModule = 6;
-constexpr int HeartbeatModule = 250;
 constexpr int HeartbeatInterval = 3500;
 constexpr int BaudRate = 115200;
-constexpr char EqBlockTag = 0x10;
 constexpr int EffectRecord = 2;
 constexpr int ModeCount = 8;
 const QString ModeFolder = QStringLiteral("data");
@@ -368,7 +366,7 @@ void MainWindow::onUserModeLoad(QAction *action)
         return;
     }
     AllData::param.currentMode = quint8(loadModeIndex(action) + 1);
-    sendCommand(SystemModule, 3, -1);
+    sendCommand(SystemModule, RecallCommand, -1);
     setCurrentMode(AllData::param.currentMode, 0);
 }
 
@@ -386,7 +384,7 @@ void MainWindow::onUserModeSave(QAction *action)
         return;
     }
     ++pendingStores;
-    sendCommand(SystemModule, 4, mode);
+    sendCommand(SystemModule, StoreCommand, mode);
     setCurrentMode(mode, 1);
 }
 
@@ -411,7 +409,7 @@ void MainWindow::loadModeFile()
     updateLockButton();
     // The unit gets the image as the program now holds it, kept volumes included.
     AllData::fileData = AllData::packFullDump();
-    sendCommand(SystemModule, 5, -1);
+    sendCommand(SystemModule, DownloadCommand, -1);
 }
 
 void MainWindow::saveModeFile()
@@ -439,7 +437,7 @@ void MainWindow::onRestoreFactory()
     if (answer != QMessageBox::Yes)
         return;
     AllData::factoryResetPending = true;
-    sendCommand(SystemModule, 6, -1);
+    sendCommand(SystemModule, FactoryResetCommand, -1);
 }
 
 void MainWindow::setPanelLock(quint8 flag, QAction *item)
@@ -451,7 +449,7 @@ void MainWindow::setPanelLock(quint8 flag, QAction *item)
     AllData::param.lockFlag = flag;
     applyPanelLock();
     updateLockButton();
-    sendCommand(SystemModule, 7, -1);
+    sendCommand(SystemModule, LockCommand, -1);
 }
 
 void MainWindow::onActionLock()
@@ -568,11 +566,11 @@ void MainWindow::onDeviceStatus(CommunicationType send, QString str)
         portOpening = false;
         if (!AllData::device.type.isEmpty())
             return;
-        const CommunicationType target{QStringLiteral("SERIAL_PORT"), currentPort};
+        const CommunicationType target{SerialPortKind, currentPort};
         DEBUG_LINE << "测试连接" << currentPort;
         CommunicationExecute::instance()->analysisFunc.store(&AllData::setAnalysisFuncData, std::memory_order_release);
         AllData::handshakeArmed = true;
-        sendCommandTo(target, SystemModule, 1, 127);
+        sendCommandTo(target, SystemModule, ConnectCommand, 127);
         return;
     }
     // A port that fails to open reports its error and then INIT_ERROR; only
@@ -601,13 +599,13 @@ void MainWindow::onReadyRead(CommunicationType send, QByteArray data)
 
     DEBUG_LINE << data.toHex() << m;
     switch (quint8(data[0])) {
-    case 1:
+    case ConnectCommand:
         if (AllData::handshakeArmed) {
             AllData::device = send;
-            sendCommand(SystemModule, 2, -1);
+            sendCommand(SystemModule, ReadAllCommand, -1);
         }
         break;
-    case 2:
+    case ReadAllCommand:
         if (!loadDumpReply(data))
             break;
         if (AllData::factoryResetPending) {
@@ -620,26 +618,26 @@ void MainWindow::onReadyRead(CommunicationType send, QByteArray data)
             showHint("设备连接完成！");
         }
         break;
-    case 3:
+    case RecallCommand:
         if (loadDumpReply(data))
             showHint("调用模式完成！");
         break;
-    case 4:
+    case StoreCommand:
         if (pendingStores > 0) {
             --pendingStores;
             showSuccess("保存完成!");
         }
         break;
-    case 5:
+    case DownloadCommand:
         showHint("数据更新完成！");
         break;
-    case 6:
+    case FactoryResetCommand:
         QTimer::singleShot(1000, this, [this] {
             // A disconnect or time-out in the meantime abandoned the reset.
             if (!AllData::factoryResetPending)
                 return;
             AllData::handshakeArmed = true;
-            sendCommand(SystemModule, 2, -1);
+            sendCommand(SystemModule, ReadAllCommand, -1);
         });
         break;
     default:
@@ -688,7 +686,7 @@ void MainWindow::onDisConnect()
     AllData::handshakeArmed = false;
     AllData::factoryResetPending = false;
     pendingStores = 0;
-    sendCommand(SystemModule, 1, 0);
+    sendCommand(SystemModule, ConnectCommand, 0);
     heartTimer->stop();
     QTimer::singleShot(500, this, [this] {
         showHint("连接已断开！");

@@ -34,8 +34,6 @@ const char FontFamily[] = "Norasi";
 constexpr double Ln20 = 2.995732273553991;
 constexpr double Ln10 = 2.302585092994046;
 constexpr double LnThreeDecades = 6.907755278982137;
-constexpr int HpfHandle = 100;
-constexpr int LpfHandle = 200;
 constexpr int BandColourCount = 15;
 
 // Truncation toward zero that stays defined for any value reaching the chart.

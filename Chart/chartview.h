@@ -30,8 +30,12 @@ class Chartview : public QWidget
 public:
     explicit Chartview(QWidget *parent = nullptr);
 
+    // The filter handles' indices in selectIndex and GEQ_Param::index.
+    static constexpr int HpfHandle = 100;
+    static constexpr int LpfHandle = 200;
+
     // Selection shared by every chart: -1 nothing, 0..30 a band,
-    // 100 the HPF handle, 200 the LPF handle.
+    // HpfHandle or LpfHandle.
     static int selectIndex;
 
     void setEqData(EQ_Data data);

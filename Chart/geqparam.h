@@ -8,5 +8,5 @@ struct GEQ_Param {
     float gain;    // dB, -18..+18
     float q;
     qint16 freq;   // Hz, truncated toward zero
-    qint16 index;  // band 0..30, 100 = HPF handle, 200 = LPF handle
+    qint16 index;  // band 0..30, Chartview::HpfHandle or Chartview::LpfHandle
 };

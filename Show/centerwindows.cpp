@@ -1,20 +1,16 @@
 #include "Show/centerwindows.h"
 
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "ui_centerwindows.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-constexpr int CentreModule = 4;
 constexpr int CentreBands = 5;
 // The record holds five entries; the page shows and edits the first three.
 constexpr int HiddenEntries = 2;
-constexpr int LevelParam = 1;
-constexpr int MusicSendParam = 5;
-constexpr int MicSendParam = 6;
-constexpr int EffectSendParam = 7;
 
 } // namespace
 

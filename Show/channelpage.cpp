@@ -2,6 +2,7 @@
 
 #include "share/alldata.h"
 #include "share/debugline.h"
+#include "share/protocol.h"
 #include "widgets/dslider.h"
 #include "widgets/switchbutton.h"
 
@@ -16,13 +17,6 @@
 
 namespace {
 
-constexpr int EqBandParam = 4;
-constexpr int LowCutParam = 5;
-constexpr int HighCutParam = 6;
-constexpr int PhaseParam = 9;
-constexpr int EqResetParam = 16;
-constexpr int HpfHandle = 100;
-constexpr int LpfHandle = 200;
 constexpr int NoFilterSlope = 0;
 constexpr int CutFilterSlope = 6;
 constexpr int ChartMinFreq = 20;
@@ -398,16 +392,16 @@ void ChannelPage::EQ_ValueChange(GEQ_Param Param)
         setQText(band, Param.q);
         handlersEnabled = true;
         emitDataChange(module(), EqBandParam, band);
-    } else if (!hasCuts && (index == HpfHandle || index == LpfHandle)) {
+    } else if (!hasCuts && (index == Chartview::HpfHandle || index == Chartview::LpfHandle)) {
         ownFilterHandleMoved(index, Param.freq);
-    } else if (hasCuts && index == HpfHandle) {
+    } else if (hasCuts && index == Chartview::HpfHandle) {
         const int hz = qBound(m_layout.cutMin, int(Param.freq), m_layout.cutMax);
         m_chart->setHpfSlope(filterSlope(Param.freq, ChartMinFreq));
         if (hz < rec.highCut) {
             rec.lowCut = hz;
         } else {
             rec.lowCut = rec.highCut;
-            m_chart->setSelectIndex(HpfHandle);
+            m_chart->setSelectIndex(Chartview::HpfHandle);
             m_chart->setFilterFreq(0, rec.lowCut);
         }
         handlersEnabled = false;
@@ -415,14 +409,14 @@ void ChannelPage::EQ_ValueChange(GEQ_Param Param)
         setLCutText(rec.lowCut);
         handlersEnabled = true;
         emitDataChange(module(), LowCutParam, -1);
-    } else if (hasCuts && index == LpfHandle) {
+    } else if (hasCuts && index == Chartview::LpfHandle) {
         const int hz = qBound(m_layout.cutMin, int(Param.freq), m_layout.cutMax);
         m_chart->setLpfSlope(filterSlope(Param.freq, ChartMaxFreq));
         if (hz > rec.lowCut) {
             rec.highCut = hz;
         } else {
             rec.highCut = rec.lowCut;
-            m_chart->setSelectIndex(LpfHandle);
+            m_chart->setSelectIndex(Chartview::LpfHandle);
             m_chart->setFilterFreq(1, rec.highCut);
         }
         handlersEnabled = false;
@@ -478,7 +472,7 @@ void ChannelPage::announceCut(CutSide side)
         m_chart->setHpfSlope(filterSlope(hz, ChartMinFreq));
     else
         m_chart->setLpfSlope(filterSlope(hz, ChartMaxFreq));
-    m_chart->setSelectIndex(side == LowCut ? HpfHandle : LpfHandle);
+    m_chart->setSelectIndex(side == LowCut ? Chartview::HpfHandle : Chartview::LpfHandle);
     m_chart->setFilterFreq(side == LowCut ? 0 : 1, hz);
     emitDataChange(module(), side == LowCut ? LowCutParam : HighCutParam, -1);
 }

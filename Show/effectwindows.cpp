@@ -2,6 +2,7 @@
 
 #include "share/alldata.h"
 #include "share/debugline.h"
+#include "share/protocol.h"
 #include "ui_effectwindows.h"
 
 #include <QCoreApplication>
@@ -12,16 +13,11 @@
 
 namespace {
 
-constexpr int EffectModule = 3;
 constexpr int EffectRecord = 2;
 constexpr int ReverbRecord = 5;
 constexpr int GroupBands = 3;
 constexpr int PageBands = 2 * GroupBands;
-constexpr int EchoParam = 33;
-constexpr int ReverbParam = 34;
 constexpr int EchoRows = 9;
-constexpr int HpfHandle = 100;
-constexpr int LpfHandle = 200;
 constexpr int CutFilterSlope = 6;
 constexpr int ChartMinFreq = 20;
 constexpr int ChartMaxFreq = 20000;
@@ -30,7 +26,7 @@ constexpr int ChartMaxFreq = 20000;
 constexpr int ReverbLowCut = 0;
 constexpr int EchoLowCut = 2;
 constexpr int CutCount = 4;
-const int CutParams[CutCount] = {5, 6, 7, 8};
+const int CutParams[CutCount] = {LowCutParam, HighCutParam, EchoLowCutParam, EchoHighCutParam};
 qint32 ChannelRecord::*const CutFields[CutCount] = {
     &ChannelRecord::lowCut2, &ChannelRecord::highCut2, &ChannelRecord::lowCut, &ChannelRecord::highCut};
 const char *const CutTexts[CutCount] = {
@@ -207,7 +203,7 @@ void EffectWindows::watchGroupWidgets()
     }
     for (int i = 0; i < CutCount; ++i) {
         const bool echo = i >= EchoLowCut;
-        const int handle = isLowCut(i) ? HpfHandle : LpfHandle;
+        const int handle = isLowCut(i) ? Chartview::HpfHandle : Chartview::LpfHandle;
         watch(getQSliderCutObj(i), echo, handle);
         watch(getCutEditObj(i), echo, handle);
     }
@@ -350,7 +346,7 @@ void EffectWindows::all_Slider_Param_slot(int r)
     if (!handlersEnabled || uint(r) >= uint(ChannelRecord::EffectParamCount))
         return;
     paramByte(r) = quint8(getQSliderParamObj(r)->value());
-    emitDataChange(EffectModule, r < EchoRows ? EchoParam : ReverbParam, -1);
+    emitDataChange(EffectModule, r < EchoRows ? EchoBlockParam : ReverbBlockParam, -1);
     setParamText(r);
 }
 
@@ -366,7 +362,7 @@ void EffectWindows::onLineEditValue(int r)
     setParamSlider(r);
     setParamText(r);
     handlersEnabled = true;
-    emitDataChange(EffectModule, r < EchoRows ? EchoParam : ReverbParam, -1);
+    emitDataChange(EffectModule, r < EchoRows ? EchoBlockParam : ReverbBlockParam, -1);
 }
 
 // ---- cut filters -----------------------------------------------------------
@@ -430,7 +426,7 @@ void EffectWindows::all_Slider_Cut_slot(int i)
     handlersEnabled = false;
     const int stored = storeCut(i, position);
     showCut(i);
-    chart()->setSelectIndex(isLowCut(i) ? HpfHandle : LpfHandle);
+    chart()->setSelectIndex(isLowCut(i) ? Chartview::HpfHandle : Chartview::LpfHandle);
     chart()->setFilterFreq(isLowCut(i) ? 0 : 1, stored);
     emitDataChange(EffectModule, CutParams[i], -1);
     handlersEnabled = true;
@@ -450,11 +446,11 @@ void EffectWindows::onCutEditValue(int i)
 
 void EffectWindows::ownFilterHandleMoved(int index, int hz)
 {
-    const int i = (echoGroupShown ? EchoLowCut : ReverbLowCut) + (index == LpfHandle ? 1 : 0);
+    const int i = (echoGroupShown ? EchoLowCut : ReverbLowCut) + (index == Chartview::LpfHandle ? 1 : 0);
     const int stored = storeCut(i, hz);
     if (stored != hz) {
         chart()->setSelectIndex(index);
-        chart()->setFilterFreq(index == HpfHandle ? 0 : 1, stored);
+        chart()->setFilterFreq(index == Chartview::HpfHandle ? 0 : 1, stored);
     }
     handlersEnabled = false;
     showCut(i);

@@ -2,6 +2,7 @@
 
 #include "share/alldata.h"
 #include "share/debugline.h"
+#include "share/protocol.h"
 #include "ui_homewindow.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int RowCount = 3;
 constexpr int LevelLimit = 80;
-constexpr qint8 LevelParam = 1;
 
 ChannelRecord &recordOf(qint16 module)
 {
@@ -108,11 +108,11 @@ HomeWindow::VolumeRow HomeWindow::volumeRow(int num) const
 {
     switch (num) {
     case 1:
-        return {ui->Slider_MicVol, ui->lineEdit_MicVol, &HomeWindow::setMicVolText, 2};
+        return {ui->Slider_MicVol, ui->lineEdit_MicVol, &HomeWindow::setMicVolText, MicrophoneModule};
     case 2:
-        return {ui->Slider_EffVol, ui->lineEdit_EffVol, &HomeWindow::setEffVolText, 3};
+        return {ui->Slider_EffVol, ui->lineEdit_EffVol, &HomeWindow::setEffVolText, EffectModule};
     default:
-        return {ui->Slider_MusVol, ui->lineEdit_MusVol, &HomeWindow::setMusVolText, 1};
+        return {ui->Slider_MusVol, ui->lineEdit_MusVol, &HomeWindow::setMusVolText, MusicModule};
     }
 }
 
@@ -142,7 +142,7 @@ void HomeWindow::onRowText(int num)
     ChannelRecord &rec = recordOf(row.module);
     const int typed = row.field->text().toInt(nullptr, 10);
     rec.volume = quint8(qMin(qBound(0, typed, LevelLimit), int(rec.maxVolume)));
-    if (row.module != 1)
+    if (row.module != MusicModule)
         DEBUG_LINE << "测试数据" << typed << rec.volume << rec.maxVolume;
     handlersEnabled = false;
     showRow(row);

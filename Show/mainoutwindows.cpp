@@ -2,6 +2,7 @@
 
 #include "share/alldata.h"
 #include "share/debugline.h"
+#include "share/protocol.h"
 #include "ui_mainoutwindows.h"
 #include "widgets/switchbutton.h"
 
@@ -9,14 +10,7 @@
 
 namespace {
 
-constexpr int MainOutModule = 8;
 constexpr int MainOutBands = 5;
-constexpr int MainLevelParam = 1;
-constexpr int LeftMuteParam = 2;
-constexpr int RightMuteParam = 3;
-constexpr int MusicSendParam = 5;
-constexpr int MicSendParam = 6;
-constexpr int EffectSendParam = 7;
 constexpr quint8 Muted = 127;
 constexpr quint8 Open = 0;
 
@@ -43,7 +37,7 @@ MainOutWindows::MainOutWindows(QWidget *parent)
             &MainOutWindows::CheckedRightMute_slot);
 
     ChannelRecord &rec = record();
-    m_rows[MainLevel] = {ui->lineEdit_Main, ui->horizontalSlider_Main, &rec.mainVolume, MainLevelParam};
+    m_rows[MainLevel] = {ui->lineEdit_Main, ui->horizontalSlider_Main, &rec.mainVolume, LevelParam};
     m_rows[MusicSend] = {ui->lineEdit_MusVol, ui->horizontalSlider_MusVol, &rec.mainSend[0], MusicSendParam};
     m_rows[MicSend] = {ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &rec.mainSend[1], MicSendParam};
     m_rows[EffectSend] = {ui->lineEdit_EffVol, ui->horizontalSlider_EffVol, &rec.mainSend[2], EffectSendParam};

@@ -1,15 +1,14 @@
 #include "Show/microphonewindows.h"
 
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "ui_microphonewindows.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-constexpr int MicModule = 2;
 constexpr int MicBands = 7;
-constexpr int FeedbackModeParam = 7;
 
 } // namespace
 
@@ -20,7 +19,7 @@ MicroPhoneWindows::MicroPhoneWindows(QWidget *parent)
     ui->setupUi(this);
 
     ChannelLayout layout;
-    layout.module = MicModule;
+    layout.module = MicrophoneModule;
     layout.bands = MicBands;
     layout.phaseOffText = QStringLiteral("0");
     layout.phaseOnText = QStringLiteral("180");
@@ -63,7 +62,7 @@ void MicroPhoneWindows::on_comboBox_MicMF_currentIndexChanged(int index)
     if (rec.micMF == index)
         return;
     rec.micMF = quint8(index);
-    emitDataChange(MicModule, FeedbackModeParam, -1);
+    emitDataChange(MicrophoneModule, MicModeParam, -1);
 }
 
 void MicroPhoneWindows::on_horizontalSlider_Lcut_valueChanged(int position)

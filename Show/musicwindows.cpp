@@ -1,16 +1,14 @@
 #include "Show/musicwindows.h"
 
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "ui_musicwindows.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-constexpr int MusicModule = 1;
 constexpr int MusicBands = 7;
-constexpr int InputGainParam = 8;
-constexpr int InputSourceParam = 17;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "share/alldata.h"
 #include "share/debugline.h"
+#include "share/protocol.h"
 #include "ui_subwooferwindows.h"
 
 #include <QCoreApplication>
@@ -10,11 +11,7 @@
 
 namespace {
 
-constexpr int SubwooferModule = 5;
 constexpr int SubwooferBands = 3;
-constexpr int LevelParam = 1;
-constexpr int MicLevelParam = 2;
-constexpr int DelayParam = 8;
 constexpr int CutMin = 20;
 constexpr int CutMax = 400;
 constexpr double MaxDelay = 100.0;
@@ -52,7 +49,7 @@ SubwooferWindows::SubwooferWindows(QWidget *parent)
 
     ChannelRecord &rec = record();
     m_rows[SubLevel] = {ui->lineEdit_SubVol, ui->horizontalSlider_SubVol, &rec.volume, LevelParam};
-    m_rows[MicLevel] = {ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &rec.subMicVolume, MicLevelParam};
+    m_rows[MicLevel] = {ui->lineEdit_MicVol, ui->horizontalSlider_MicVol, &rec.subMicVolume, SubMicLevelParam};
 
     ui->horizontalSlider_MicVol->hide();
     ui->widget_3->hide();

@@ -1,20 +1,16 @@
 #include "Show/surroundwindows.h"
 
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "ui_surroundwindows.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-constexpr int SurroundModule = 7;
 constexpr int SurroundBands = 5;
 // The record holds five entries; the page shows and edits the first three.
 constexpr int HiddenEntries = 2;
-constexpr int LevelParam = 1;
-constexpr int MusicSendParam = 5;
-constexpr int MicSendParam = 6;
-constexpr int EffectSendParam = 7;
 
 } // namespace
 

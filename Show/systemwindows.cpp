@@ -1,6 +1,7 @@
 #include "Show/systemwindows.h"
 
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "ui_systemwindows.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,6 @@ namespace {
 constexpr int ChannelCount = 3;
 constexpr int RowCount = 6;
 constexpr int LevelLimit = 80;
-constexpr int PowerOnParam = 2;
-constexpr int MaximumParam = 3;
 constexpr quint8 FlagOn = 0xFF;
 
 const char *const SettingsFile = "./translations/user.ini";
@@ -155,13 +154,13 @@ void SystemWindows::setMaximum(int channel, int value)
         rec.powerOnVolume = quint8(value);
         sliderAt(channel + ChannelCount)->setValue(value);
         lineEditAt(channel + ChannelCount)->setText(QString::number(value));
-        emitDataChange(module, PowerOnParam, -1);
+        emitDataChange(module, PowerOnLevelParam, -1);
     }
     if (rec.volume > value) {
         rec.volume = quint8(value);
         emit sigSliderValue(channel);
     }
-    emitDataChange(module, MaximumParam, -1);
+    emitDataChange(module, MaxLevelParam, -1);
 }
 
 void SystemWindows::setPowerOn(int channel, int value)
@@ -170,7 +169,7 @@ void SystemWindows::setPowerOn(int channel, int value)
     rec.powerOnVolume = quint8(qMin(value, int(rec.maxVolume)));
     lineEditAt(channel + ChannelCount)->setText(QString::number(rec.powerOnVolume));
     sliderAt(channel + ChannelCount)->setValue(rec.powerOnVolume);
-    emitDataChange(channel + 1, PowerOnParam, -1);
+    emitDataChange(channel + 1, PowerOnLevelParam, -1);
 }
 
 void SystemWindows::on_toolButton_mute_clicked()

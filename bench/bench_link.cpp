@@ -2,6 +2,7 @@
 // fader dragged at 200 edits per second for 5 s, and a full synchronisation.
 #include "share/alldata.h"
 #include "share/metatypes.h"
+#include "share/protocol.h"
 #include "support/linkharness.h"
 #include "support/simulatedunit.h"
 
@@ -77,9 +78,9 @@ int main(int argc, char **argv)
 
     // Full synchronisation: handshake, read all, the 283-byte reply.
     const qint64 syncStart = SimulatedUnit::clockNs();
-    link.send(unit.portName(), 6, 1, 127);
+    link.send(unit.portName(), SystemModule, ConnectCommand, 127);
     waitUntil([&] { return hasPacket(link, QByteArray::fromHex("0601")); }, 5000);
-    link.send(unit.portName(), 6, 2, -1);
+    link.send(unit.portName(), SystemModule, ReadAllCommand, -1);
     const bool synced = waitUntil([&] { return hasPacket(link, QByteArray::fromHex("0602")); }, 5000);
     const qint64 syncNs = SimulatedUnit::clockNs() - syncStart;
     const int syncBytes = 8 + 7 + 7 + 283;
@@ -94,7 +95,7 @@ int main(int argc, char **argv)
     QObject::connect(&fader, &QTimer::timeout, [&] {
         AllData::param.channel[0].volume = quint8(editTimes.size() % 256);
         editTimes.push_back(SimulatedUnit::clockNs());
-        link.send(unit.portName(), 1, 1, -1);
+        link.send(unit.portName(), MusicModule, LevelParam, -1);
         if (editTimes.size() == EditCount)
             fader.stop();
     });

@@ -2,6 +2,7 @@
 
 #include "link/communicationserialport.h"
 #include "link/linkthread.h"
+#include "share/protocol.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -10,7 +11,6 @@
 
 namespace {
 
-const QString SerialKind = QStringLiteral("SERIAL_PORT");
 constexpr qint32 WriteBudget = 10;
 constexpr quint32 MinimumInterval = 10;
 // Far more than the longest reply (283 bytes). While nothing is in flight the
@@ -94,7 +94,7 @@ void CommunicationExecute::sendMessage(const SendMesStr &message)
 
 void CommunicationExecute::writeMessage(const SendMesStr &message)
 {
-    if (message.type != SerialKind)
+    if (message.type != SerialPortKind)
         return;
     auto *serial = qobject_cast<CommunicationSerialPort *>(device);
     if (!serial || !serial->serialPort() || !serial->serialPort()->isOpen())
@@ -159,13 +159,13 @@ void CommunicationExecute::onReadData(CommunicationType type, QByteArray data)
 void CommunicationExecute::onDeviceInit(QString Port, int Rate)
 {
     if (!device) {
-        auto *serial = new CommunicationSerialPort(SerialKind);
+        auto *serial = new CommunicationSerialPort(SerialPortKind);
         device = serial;
         connect(serial, &RNCommunicationBase::sigReadyRead, this, &CommunicationExecute::onReadData);
         connect(serial, &RNCommunicationBase::sigCommunicationError, this, &CommunicationExecute::sigDeviceStatus);
     }
     const bool opened = static_cast<CommunicationSerialPort *>(device)->init(Port, Rate);
-    emit sigDeviceStatus({SerialKind, Port}, opened ? QStringLiteral("INIT_DONE") : QStringLiteral("INIT_ERROR"));
+    emit sigDeviceStatus({SerialPortKind, Port}, opened ? QStringLiteral("INIT_DONE") : QStringLiteral("INIT_ERROR"));
 }
 
 void CommunicationExecute::Close()

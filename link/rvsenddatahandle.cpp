@@ -2,6 +2,7 @@
 
 #include "link/communicationexecute.h"
 #include "link/linkthread.h"
+#include "share/protocol.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -9,9 +10,6 @@
 namespace {
 
 constexpr int KeyStart = 4;
-constexpr char SystemModule = 6;
-constexpr char EqBandParam = 4;
-constexpr char StoreParam = 4;
 constexpr int StoreModeByte = 6;
 constexpr int EqBandByte = 7;
 
@@ -41,10 +39,10 @@ QByteArray RVSendDatahandle::mergeKey(const QByteArray &frame)
         return key;
     // Module and parameter alone would let a quick edit of one EQ band, or
     // the store of one mode, replace another that never reaches the unit.
-    const bool store = key[0] == SystemModule && key[1] == StoreParam;
+    const bool store = key.at(0) == SystemModule && key.at(1) == StoreCommand;
     if (store)
         key.append(frame.mid(StoreModeByte, 1));
-    else if (key[1] == EqBandParam)
+    else if (key.at(1) == EqBandParam)
         key.append(frame.mid(EqBandByte, 1));
     return key;
 }

@@ -2,6 +2,7 @@
 
 #include "share/debugline.h"
 #include "share/fieldwalker.h"
+#include "share/protocol.h"
 
 #include <QSettings>
 
@@ -21,22 +22,6 @@ qint32 AllData::language = 0;
 QByteArray AllData::fileData;
 
 namespace {
-
-enum Module : int {
-    Music = 1,
-    Microphone = 2,
-    Effect = 3,
-    Centre = 4,
-    Subwoofer = 5,
-    System = 6,
-    Surround = 7,
-    MainOut = 8,
-    Heartbeat = 250,
-};
-
-constexpr int EqBandParam = 4;
-constexpr int EqResetParam = 16;
-constexpr char EqBlockTag = 0x10;
 
 // Echo rows 0..8 in the order they travel on the wire and in the dump.
 constexpr int EchoByteOrder[9] = {0, 2, 4, 5, 6, 7, 1, 3, 8};
@@ -66,16 +51,16 @@ quint8 notSum(const QByteArray &bytes)
 int eqBlockLength(int module)
 {
     switch (module) {
-    case Music:
-    case Microphone:
+    case MusicModule:
+    case MicrophoneModule:
         return 0x25;
-    case Effect:
+    case EffectModule:
         return 0x20;
-    case Centre:
-    case Surround:
-    case MainOut:
+    case CentreModule:
+    case SurroundModule:
+    case MainOutModule:
         return 0x1B;
-    case Subwoofer:
+    case SubwooferModule:
         return 0x11;
     default:
         return -1;
@@ -88,7 +73,7 @@ bool eqEntry(int module, int band, ChannelRecord *&rec, int &entry)
 {
     rec = &record(module);
     entry = band;
-    if (module == Effect && band >= 3) {
+    if (module == EffectModule && band >= 3) {
         rec = &AllData::param.channel[5];
         entry = band - 3;
     }
@@ -125,17 +110,17 @@ bool appendChannelData(QByteArray &payload, int module, int param, int index)
         append16(payload, value);
         return true;
     };
-    if (param == EqResetParam && module != System)
+    if (param == EqResetParam && module != SystemModule)
         return true;
 
     switch (module) {
-    case Music:
-    case Microphone:
-    case Effect:
+    case MusicModule:
+    case MicrophoneModule:
+    case EffectModule:
         switch (param) {
-        case 1: return byte(rec.volume);
-        case 2: return byte(rec.powerOnVolume);
-        case 3: return byte(rec.maxVolume);
+        case LevelParam: return byte(rec.volume);
+        case PowerOnLevelParam: return byte(rec.powerOnVolume);
+        case MaxLevelParam: return byte(rec.maxVolume);
         default: break;
         }
         break;
@@ -144,92 +129,92 @@ bool appendChannelData(QByteArray &payload, int module, int param, int index)
     }
 
     switch (module) {
-    case Music:
+    case MusicModule:
         switch (param) {
-        case 5: return word(rec.lowCut);
-        case 6: return word(rec.highCut);
-        case 8: return byte(rec.inputGain);
-        case 9: return byte(rec.phase);
-        case 17: return byte(rec.inputSource);
+        case LowCutParam: return word(rec.lowCut);
+        case HighCutParam: return word(rec.highCut);
+        case InputGainParam: return byte(rec.inputGain);
+        case PhaseParam: return byte(rec.phase);
+        case InputSourceParam: return byte(rec.inputSource);
         default: return false;
         }
-    case Microphone:
+    case MicrophoneModule:
         switch (param) {
-        case 5: return word(rec.lowCut);
-        case 6: return word(rec.highCut);
-        case 7: return byte(rec.micMF);
-        case 9: return byte(rec.phase);
+        case LowCutParam: return word(rec.lowCut);
+        case HighCutParam: return word(rec.highCut);
+        case MicModeParam: return byte(rec.micMF);
+        case PhaseParam: return byte(rec.phase);
         default: return false;
         }
-    case Effect:
+    case EffectModule:
         switch (param) {
-        case 5: return word(rec.lowCut2);
-        case 6: return word(rec.highCut2);
-        case 7: return word(rec.lowCut);
-        case 8: return word(rec.highCut);
-        case 33:
+        case LowCutParam: return word(rec.lowCut2);
+        case HighCutParam: return word(rec.highCut2);
+        case EchoLowCutParam: return word(rec.lowCut);
+        case EchoHighCutParam: return word(rec.highCut);
+        case EchoBlockParam:
             for (int b : EchoByteOrder)
                 byte(rec.effectParams[b]);
             return true;
-        case 34:
+        case ReverbBlockParam:
             for (int b = 0; b < ReverbByteCount; ++b)
                 byte(rec.effectParams[ReverbFirstByte + b]);
             return true;
         default: return false;
         }
-    case Centre:
+    case CentreModule:
         switch (param) {
-        case 1: return byte(rec.volume);
-        case 5:
-        case 6:
-        case 7: return byte(block.channel[param - 5].centerSend);
-        case 9: return byte(rec.phase);
+        case LevelParam: return byte(rec.volume);
+        case MusicSendParam:
+        case MicSendParam:
+        case EffectSendParam: return byte(block.channel[param - MusicSendParam].centerSend);
+        case PhaseParam: return byte(rec.phase);
         default: return false;
         }
-    case Subwoofer:
+    case SubwooferModule:
         switch (param) {
-        case 1: return byte(rec.volume);
-        case 2: return byte(rec.subMicVolume);
-        case 5: return word(rec.lowCut);
-        case 6: return word(rec.highCut);
-        case 8: return byte(rec.delay & 0xFF);
-        case 9: return byte(rec.phase);
+        case LevelParam: return byte(rec.volume);
+        case SubMicLevelParam: return byte(rec.subMicVolume);
+        case LowCutParam: return word(rec.lowCut);
+        case HighCutParam: return word(rec.highCut);
+        case DelayParam: return byte(rec.delay & 0xFF);
+        case PhaseParam: return byte(rec.phase);
         default: return false;
         }
-    case System:
+    case SystemModule:
         switch (param) {
-        case 1: return byte(index);
-        case 2:
-        case 6: return true;
-        case 3: return byte(block.currentMode);
-        case 4:
+        case ConnectCommand: return byte(index);
+        case ReadAllCommand:
+        case FactoryResetCommand: return true;
+        case RecallCommand: return byte(block.currentMode);
+        case StoreCommand:
             if (index != -1)
                 byte(index);
             return true;
-        case 5:
+        case DownloadCommand:
             payload.append(AllData::fileData);
             return true;
-        case 7: return byte(block.lockFlag);
+        case LockCommand: return byte(block.lockFlag);
         default: return false;
         }
-    case Surround:
+    case SurroundModule:
         switch (param) {
-        case 1: return byte(rec.volume);
-        case 5:
-        case 6:
-        case 7: return byte(rec.surroundSend[param - 5]);
-        case 9: return byte(rec.phase);
+        case LevelParam: return byte(rec.volume);
+        case MusicSendParam:
+        case MicSendParam:
+        case EffectSendParam: return byte(rec.surroundSend[param - MusicSendParam]);
+        case PhaseParam: return byte(rec.phase);
         default: return false;
         }
-    case MainOut:
+    case MainOutModule:
         switch (param) {
-        case 1: return byte(rec.mainVolume);
-        case 2: return byte(rec.leftMute);
-        case 3: return byte(rec.rightMute);
-        case 5:
-        case 6:
-        case 7: return byte(rec.mainSend[param - 5]);
-        case 9: return byte(rec.phase);
+        case LevelParam: return byte(rec.mainVolume);
+        case LeftMuteParam: return byte(rec.leftMute);
+        case RightMuteParam: return byte(rec.rightMute);
+        case MusicSendParam:
+        case MicSendParam:
+        case EffectSendParam: return byte(rec.mainSend[param - MusicSendParam]);
+        case PhaseParam: return byte(rec.phase);
         default: return false;
         }
     default:
@@ -242,15 +227,15 @@ bool appendChannelData(QByteArray &payload, int module, int param, int index)
 QByteArray AllData::buildPayload(int module, int param, int index)
 {
     QByteArray payload;
-    if (module == Heartbeat) {
-        payload.append(char(Heartbeat));
+    if (module == HeartbeatModule) {
+        payload.append(char(HeartbeatModule));
         return payload;
     }
-    if (module < Music || module > MainOut)
+    if (module < MusicModule || module > MainOutModule)
         return payload;
 
     payload.append(char(module));
-    if (param == EqBandParam && module != System) {
+    if (param == EqBandParam && module != SystemModule) {
         payload.append(char(param));
         // A band outside the EQ arrays names nothing: no frame is sent.
         if (!appendEqBand(payload, module, index))
@@ -285,16 +270,16 @@ SendPack AllData::buildSendPack(int module, int param, int index)
     SendPack pack;
     pack.frame = frame;
     const QByteArray longHeader = QByteArray::fromHex("bda50116");
-    if (module == System && param == 2) {
+    if (module == SystemModule && param == ReadAllCommand) {
         pack.reply = longHeader + payload;
-    } else if (module == System && param == 3) {
+    } else if (module == SystemModule && param == RecallCommand) {
         pack.reply = longHeader + QByteArray::fromHex("0603");
     } else if (param == EqResetParam && eqBlockLength(module) > 0) {
         pack.reply = QByteArray::fromHex("bda500");
         pack.reply.append(char(eqBlockLength(module)));
         pack.reply.append(char(module));
         pack.reply.append(EqBlockTag);
-    } else if (module == Heartbeat) {
+    } else if (module == HeartbeatModule) {
         pack.reply = frame;
     } else {
         pack.reply = QByteArray::fromHex("bda50002");
@@ -325,7 +310,7 @@ bool AllData::setAnalysisFuncData(QByteArray reply, QByteArray &buffer, QByteArr
     const QByteArray &frame = buffer;
 
     const bool longReply = frame.size() >= 6 && reply.size() == 6
-        && ((frame[4] == 0x06 && (frame[5] == 0x02 || frame[5] == 0x03))
+        && ((frame[4] == SystemModule && (frame[5] == ReadAllCommand || frame[5] == RecallCommand))
             || (frame[5] == EqBlockTag && reply[5] == EqBlockTag));
     if (longReply) {
         const int len = quint8(frame[2]) * 256 + quint8(frame[3]);

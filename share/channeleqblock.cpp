@@ -3,17 +3,16 @@
 #include "share/alldata.h"
 #include "share/debugline.h"
 #include "share/fieldwalker.h"
+#include "share/protocol.h"
 
 namespace {
 
-constexpr int EffectModule = 3;
-constexpr int SystemModule = 6;
 constexpr int EchoRecord = 2;
 constexpr int ReverbRecord = 5;
 
 bool sendsEqBlock(int module)
 {
-    return module >= 1 && module <= ParamBlock::ChannelCount && module != SystemModule;
+    return module >= MusicModule && module <= MainOutModule && module != SystemModule;
 }
 
 void walkBlock(FieldWalker &walk, int module)

@@ -309,7 +309,7 @@ void TestCenterSurround::bandEditsAnnounceOwnModule()
         QCOMPARE(int(rec.type[2]), 1);
         QCOMPARE(chart->eqData().type[2], 1);
     } else if (action == "drag" || action == "dragOutside" || action == "dragHandle") {
-        report.index = qint16(action == "drag" ? 1 : action == "dragOutside" ? 5 : 100);
+        report.index = qint16(action == "drag" ? 1 : action == "dragOutside" ? 5 : Chartview::HpfHandle);
         emit chart->valueChange(report);
         if (action == "drag") {
             QCOMPARE(int(rec.gain[1]), 120);

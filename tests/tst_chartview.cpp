@@ -217,7 +217,7 @@ void TstChartview::settersOutsideTheirGuardDoNothing()
     chart->setType(-1, LowShelf);
     QCOMPARE(chart->grab().toImage(), before);
 
-    chart->setSelectIndex(100);
+    chart->setSelectIndex(Chartview::HpfHandle);
     chart->setGain(6);
     chart->setSelectIndex(1);
     chart->setFilterFreq(0, 300);
@@ -290,7 +290,7 @@ void TstChartview::filterFreqStaysInRangeAndOnItsSide()
         chart->setHpfRange(rangeLo, rangeHi);
     else
         chart->setLpfRange(rangeLo, rangeHi);
-    chart->setSelectIndex(which == 0 ? 100 : 200);
+    chart->setSelectIndex(which == 0 ? Chartview::HpfHandle : Chartview::LpfHandle);
     chart->setFilterFreq(which, hz);
     QCOMPARE(which == 0 ? chart->eqData().hpfFreq : chart->eqData().lpfFreq, stored);
     QCOMPARE(which == 0 ? chart->eqData().lpfFreq : chart->eqData().hpfFreq, otherCorner);
@@ -321,7 +321,7 @@ void TstChartview::chartWithoutDataShowsBackgroundOnly()
 {
     auto chart = shownChart(800, 300);
     QVERIFY(chart);
-    chart->setSelectIndex(100);
+    chart->setSelectIndex(Chartview::HpfHandle);
     chart->setEqEnabled(false);
     const QImage bare = chart->grab().toImage();
     QCOMPARE(greenPixels(bare), 0);
@@ -462,7 +462,7 @@ void TstChartview::nonFiniteValuesStayContained()
     QCOMPARE(chart->eqData().freq[1], 20.f);
     chart->setGain(inf);
     chart->setQ(nan);
-    chart->setSelectIndex(100);
+    chart->setSelectIndex(Chartview::HpfHandle);
     chart->setFilterFreq(0, 300);
     QCOMPARE(chart->eqData().hpfFreq, 300.f);
 
@@ -560,7 +560,7 @@ void TstChartview::handleOverBandWinsWhenSelectable_data()
 {
     QTest::addColumn<bool>("selectable");
     QTest::addColumn<int>("selected");
-    QTest::newRow("handles selectable") << true << 200;
+    QTest::newRow("handles selectable") << true << int(Chartview::LpfHandle);
     QTest::newRow("handles not selectable") << false << 0;
 }
 
@@ -679,7 +679,7 @@ void TstChartview::handleDragStaysOnItsSideAndReportsChangesOnly()
     QList<GEQ_Param> reports;
     connect(chart.get(), &Chartview::valueChange, [&](GEQ_Param p) { reports.append(p); });
     press(chart.get(), handleOf(*chart, 0));
-    QCOMPARE(Chartview::selectIndex, 100);
+    QCOMPARE(Chartview::selectIndex, Chartview::HpfHandle);
 
     const float y = chart->gainToY(0);
     move(chart.get(), QPointF(0, y));
@@ -692,7 +692,7 @@ void TstChartview::handleDragStaysOnItsSideAndReportsChangesOnly()
     QCOMPARE(reports[1].freq, qint16(1000));
     QVERIFY2(std::abs(reports[2].freq - 500) <= 6, qPrintable(QString::number(reports[2].freq)));
     for (const GEQ_Param &report : reports)
-        QCOMPARE(report.index, qint16(100));
+        QCOMPARE(report.index, qint16(Chartview::HpfHandle));
     QCOMPARE(chart->eqData().lpfFreq, 1000.f);
 }
 
@@ -723,11 +723,11 @@ void TstChartview::handleDragUsesLimitsWhenEnabled()
     QList<GEQ_Param> reports;
     connect(chart.get(), &Chartview::valueChange, [&](GEQ_Param p) { reports.append(p); });
     press(chart.get(), handleOf(*chart, 1));
-    QCOMPARE(Chartview::selectIndex, 200);
+    QCOMPARE(Chartview::selectIndex, Chartview::LpfHandle);
     move(chart.get(), QPointF(toX, 100));
     QCOMPARE(reports.size(), 1);
     QCOMPARE(int(reports[0].freq), reported);
-    QCOMPARE(reports[0].index, qint16(200));
+    QCOMPARE(reports[0].index, qint16(Chartview::LpfHandle));
     QCOMPARE(chart->eqData().lpfFreq, float(reported));
 }
 

@@ -1,6 +1,7 @@
 #include "link/portlookup.h"
 #include "mainwindow.h"
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/linkharness.h"
 #include "support/messageboxwatcher.h"
 #include "support/shellfixture.h"
@@ -151,8 +152,8 @@ void TestConnection::refusesToConnectTwice()
     // A request sent now is the next frame the unit sees: the refused
     // connect sent nothing before it.
     MessageCtl volume;
-    volume.module = 1;
-    volume.param = 1;
+    volume.module = MusicModule;
+    volume.param = LevelParam;
     volume.index = -1;
     f->window().onMessageHandle(volume);
     QVERIFY(f->unit().waitForFrames(before + 1));
@@ -214,8 +215,8 @@ void TestConnection::movesToTheNextCandidateWithItsOwnHandshake()
     } else {
         f->unit().setSilent(true);
         MessageCtl volume;
-        volume.module = 1;
-        volume.param = 1;
+        volume.module = MusicModule;
+        volume.param = LevelParam;
         volume.index = -1;
         f->window().onMessageHandle(volume);
     }
@@ -302,7 +303,7 @@ void TestConnection::copiesChannelEqBlocks()
     for (int module : {5, 3}) {
         MessageCtl reset;
         reset.module = qint16(module);
-        reset.param = 16;
+        reset.param = EqResetParam;
         reset.index = -1;
         f->window().onMessageHandle(reset);
     }
@@ -327,7 +328,7 @@ void TestConnection::copiesChannelEqBlocks()
 // A packet as the link hands a matched reply to the main window.
 void TestConnection::deliver(const QByteArray &packet)
 {
-    const CommunicationType source{QStringLiteral("SERIAL_PORT"), f->unit().portName()};
+    const CommunicationType source{SerialPortKind, f->unit().portName()};
     QVERIFY(QMetaObject::invokeMethod(&f->window(), "onReadyRead", Qt::DirectConnection,
                                       Q_ARG(CommunicationType, source), Q_ARG(QByteArray, packet)));
 }

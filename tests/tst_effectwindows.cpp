@@ -1,6 +1,7 @@
 #include "Chart/chartview.h"
 #include "Show/effectwindows.h"
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/pagefixture.h"
 #include "support/scopedcatalogue.h"
 #include "widgets/dslider.h"
@@ -174,7 +175,7 @@ void TestEffectWindows::bandEditLandsInItsGroup()
     QCOMPARE(sent[0].param, 4);
     QCOMPARE(sent[0].index, band);
     // The request built for that notice carries the edited band.
-    const QByteArray payload = AllData::buildPayload(3, 4, band);
+    const QByteArray payload = AllData::buildPayload(EffectModule, EqBandParam, band);
     QCOMPARE(int(quint8(payload.at(4))), int(rec.type[entry]));
     QCOMPARE(int(quint8(payload.at(5))), int(rec.gain[entry]));
     QCOMPARE(int(quint8(payload.at(6))), int(rec.q[entry]));
@@ -320,7 +321,7 @@ void TestEffectWindows::cutEditClampsAndKeepsPairOrder()
     } else {
         GEQ_Param drag{};
         drag.freq = qint16(input.toInt());
-        drag.index = qint16(low ? 100 : 200);
+        drag.index = qint16(low ? Chartview::HpfHandle : Chartview::LpfHandle);
         emit chart()->valueChange(drag);
     }
 
@@ -414,7 +415,7 @@ void TestEffectWindows::paramRowStoresItsByte()
     QCOMPARE(sent[0].param, param);
     QCOMPARE(sent[0].index, -1);
     // The block request carries the rows in row order.
-    const QByteArray payload = AllData::buildPayload(3, param, -1);
+    const QByteArray payload = AllData::buildPayload(EffectModule, param, -1);
     QCOMPARE(int(quint8(payload.at(2 + (param == 33 ? row : row - 9)))), stored);
 
     // Finishing the edit again stores and announces once more.
@@ -460,7 +461,7 @@ void TestEffectWindows::eqSwitchServesBothGroupsAndResetOnlyAnnounces()
     QCOMPARE(noticeList(*spy)[0].param, 4);
     QCOMPARE(noticeList(*spy)[0].index, 0);
     // The request of band 0 carries the switch byte.
-    QCOMPARE(int(AllData::buildPayload(3, 4, 0).at(2)), 1);
+    QCOMPARE(int(AllData::buildPayload(EffectModule, EqBandParam, 0).at(2)), 1);
 
     const QByteArray before = imageBytes();
     QTest::mouseClick(child<QToolButton>("toolButton_reset"), Qt::LeftButton);

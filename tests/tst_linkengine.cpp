@@ -1,5 +1,6 @@
 #include "link/communicationexecute.h"
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/linkharness.h"
 #include "support/simulatedunit.h"
 #include "support/testsupport.h"
@@ -77,8 +78,8 @@ QByteArray LinkEngineTest::rawBytes() const
 void LinkEngineTest::dropsQueueAfterTenUnansweredWrites()
 {
     unit->setSilent(true);
-    send(1, 1, -1);
-    send(2, 1, -1);
+    send(MusicModule, LevelParam, -1);
+    send(MicrophoneModule, LevelParam, -1);
     QVERIFY(unit->waitForFrames(10, 7000));
     QTRY_COMPARE_WITH_TIMEOUT(link->timeouts, 1, 2000);
     const qint64 timedOutAt = SimulatedUnit::clockNs();
@@ -86,7 +87,7 @@ void LinkEngineTest::dropsQueueAfterTenUnansweredWrites()
 
     const QList<SimulatedUnit::Frame> frames = unit->frames();
     QCOMPARE(frames.size(), 10);
-    const QByteArray first = AllData::buildSendPack(1, 1, -1).frame;
+    const QByteArray first = AllData::buildSendPack(MusicModule, LevelParam, -1).frame;
     for (int i = 0; i < frames.size(); ++i) {
         QCOMPARE(frames.at(i).bytes, first);
         if (i > 0) {
@@ -129,11 +130,11 @@ void LinkEngineTest::answerBeforeTheWriteIsNoReply()
 void LinkEngineTest::replyStopsRewritesAndNextGoesOutAtOnce()
 {
     unit->setAnswerFromWrite(3);
-    send(1, 1, -1);
-    send(2, 1, -1);
+    send(MusicModule, LevelParam, -1);
+    send(MicrophoneModule, LevelParam, -1);
     QVERIFY(unit->waitForFrames(4, 3000));
-    const QByteArray first = AllData::buildSendPack(1, 1, -1).frame;
-    const QByteArray second = AllData::buildSendPack(2, 1, -1).frame;
+    const QByteArray first = AllData::buildSendPack(MusicModule, LevelParam, -1).frame;
+    const QByteArray second = AllData::buildSendPack(MicrophoneModule, LevelParam, -1).frame;
     QCOMPARE(unit->frame(2).bytes, first);
     QCOMPARE(unit->frame(3).bytes, second);
     QCOMPARE(unit->replies().size(), 1);
@@ -173,7 +174,7 @@ void LinkEngineTest::matchesFragmentedOrNoisyReplies()
     unit->setFragments(fragments, 80);
     unit->setNoise(noise);
     AllData::param.lockFlag = 1;
-    send(6, param, -1);
+    send(SystemModule, param, -1);
     QTRY_COMPARE(link->packets.size(), 1);
     const QByteArray expected = param == 2 ? fullDumpPacket(2) : TestSupport::hex("06 07 F2");
     QCOMPARE(link->packets.at(0).data.toHex(' '), expected.toHex(' '));
@@ -184,12 +185,12 @@ void LinkEngineTest::matchesFragmentedOrNoisyReplies()
 void LinkEngineTest::keepsBuffersOfSourcesApart()
 {
     unit->setSilent(true);
-    send(6, 2, -1);
+    send(SystemModule, ReadAllCommand, -1);
     QVERIFY(unit->waitForFrames(1));
     const QByteArray packet = fullDumpPacket(2);
     const QByteArray reply = TestSupport::hex("BD A5 01 16") + packet;
-    const CommunicationType first{"SERIAL_PORT", "TEST-FIRST"};
-    const CommunicationType second{"SERIAL_PORT", "TEST-SECOND"};
+    const CommunicationType first{SerialPortKind, "TEST-FIRST"};
+    const CommunicationType second{SerialPortKind, "TEST-SECOND"};
     CommunicationExecute *engine = CommunicationExecute::instance();
     auto feed = [engine](const CommunicationType &source, const QByteArray &bytes) {
         QMetaObject::invokeMethod(engine, "onReadData", Qt::BlockingQueuedConnection,
@@ -209,7 +210,7 @@ void LinkEngineTest::keepsBuffersOfSourcesApart()
 void LinkEngineTest::passesChunksRawWithoutMatcher()
 {
     LinkHarness::removeMatcher();
-    send(250, -1, -1);
+    send(HeartbeatModule, -1, -1);
     // Never matched, the heartbeat is written again and echoed again; each
     // chunk goes on as it came, nothing is kept for the next one.
     const QByteArray echo = TestSupport::hex("BD A5 00 01 FA 05");
@@ -238,14 +239,14 @@ void LinkEngineTest::boundsBufferOfAnIdleLine()
     CommunicationExecute *engine = CommunicationExecute::instance();
     engine->analysisFunc.store(&measuringMatcher, std::memory_order_release);
     largestBuffer = 0;
-    const CommunicationType source{"SERIAL_PORT", unit->portName()};
+    const CommunicationType source{SerialPortKind, unit->portName()};
     const QByteArray noise(1000, char(0x5A));
     for (int chunk = 0; chunk < 20; ++chunk)
         QMetaObject::invokeMethod(engine, "onReadData", Qt::BlockingQueuedConnection,
                                   Q_ARG(CommunicationType, source), Q_ARG(QByteArray, noise));
     QVERIFY2(largestBuffer <= 4096 + noise.size(), qPrintable(QString::number(largestBuffer)));
 
-    send(1, 1, -1);
+    send(MusicModule, LevelParam, -1);
     QTRY_COMPARE(link->packets.size(), 1);
     QCOMPARE(link->packets.at(0).data, TestSupport::hex("01 01 FD"));
     LinkHarness::installMatcher();
@@ -259,7 +260,7 @@ void LinkEngineTest::reportsFailedOpenThenInitError()
     QCOMPARE(link->statuses.at(0).text, "ERROR:" + QString::number(QSerialPort::DeviceNotFoundError));
     QCOMPARE(link->statuses.at(1).text, QString("INIT_ERROR"));
     for (const LinkHarness::Status &status : link->statuses) {
-        QCOMPARE(status.source.type, QString("SERIAL_PORT"));
+        QCOMPARE(status.source.type, SerialPortKind);
         QCOMPARE(status.source.address, missing);
     }
 }
@@ -275,7 +276,7 @@ void LinkEngineTest::reusesOneTransportOnSecondInit()
 
     // One pair of connections: every chunk reaches the engine once.
     LinkHarness::removeMatcher();
-    send(250, -1, -1);
+    send(HeartbeatModule, -1, -1);
     const QByteArray echo = TestSupport::hex("BD A5 00 01 FA 05");
     QTRY_COMPARE(rawBytes(), echo);
     QTest::qWait(150);
@@ -285,7 +286,7 @@ void LinkEngineTest::reusesOneTransportOnSecondInit()
 
 void LinkEngineTest::reportsVanishedUnitOnceAndStaysResponsive()
 {
-    send(250, -1, -1);
+    send(HeartbeatModule, -1, -1);
     QTRY_COMPARE(link->packets.size(), 1);
     QCOMPARE(link->packets.at(0).data, TestSupport::hex("FA 05"));
 
@@ -304,8 +305,8 @@ void LinkEngineTest::reportsVanishedUnitOnceAndStaysResponsive()
 void LinkEngineTest::closeEndsWritesWithoutTimeout()
 {
     unit->setSilent(true);
-    send(1, 1, -1);
-    send(2, 1, -1);
+    send(MusicModule, LevelParam, -1);
+    send(MicrophoneModule, LevelParam, -1);
     QVERIFY(unit->waitForFrames(1));
     link->close();
     QCOMPARE(LinkHarness::queuedCount(), 0);

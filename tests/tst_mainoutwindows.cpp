@@ -241,8 +241,8 @@ void TestMainOutWindows::chartReportBeyondFifthBandIsIgnored_data()
 {
     QTest::addColumn<int>("index");
     QTest::newRow("sixth band") << 5;
-    QTest::newRow("high-pass handle") << 100;
-    QTest::newRow("low-pass handle") << 200;
+    QTest::newRow("high-pass handle") << int(Chartview::HpfHandle);
+    QTest::newRow("low-pass handle") << int(Chartview::LpfHandle);
     QTest::newRow("negative") << -1;
 }
 

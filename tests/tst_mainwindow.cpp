@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "share/alldata.h"
 #include "share/metatypes.h"
+#include "share/protocol.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -144,7 +145,7 @@ void TestMainWindow::titleFollowsStateAndLanguage()
     QCOMPARE(m_window->windowTitle(), QString("Cantavox  V1.0.1"));
     AllData::language = language;
     if (connected)
-        AllData::device = {QStringLiteral("SERIAL_PORT"), QStringLiteral("ttyUSB0")};
+        AllData::device = {SerialPortKind, QStringLiteral("ttyUSB0")};
     m_window->updateTitle();
     QCOMPARE(m_window->windowTitle(), title);
 }

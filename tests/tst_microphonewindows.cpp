@@ -1,6 +1,7 @@
 #include "Chart/chartview.h"
 #include "Show/microphonewindows.h"
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/pagefixture.h"
 #include "support/scopedcatalogue.h"
 #include "widgets/dslider.h"
@@ -226,11 +227,11 @@ void TestMicroPhoneWindows::cutEditCleansAndHoldsCuts()
     // The chart's handle follows, with no filter drawn at an end stop.
     const EQ_Data &shownByChart = chart()->eqData();
     if (param == 5) {
-        QCOMPARE(Chartview::selectIndex, 100);
+        QCOMPARE(Chartview::selectIndex, Chartview::HpfHandle);
         QCOMPARE(shownByChart.hpfFreq, float(lowCut));
         QCOMPARE(shownByChart.hpfSlope, lowCut == 20 ? 0 : 6);
     } else {
-        QCOMPARE(Chartview::selectIndex, 200);
+        QCOMPARE(Chartview::selectIndex, Chartview::LpfHandle);
         QCOMPARE(shownByChart.lpfFreq, float(highCut));
         QCOMPARE(shownByChart.lpfSlope, highCut == 20000 ? 0 : 6);
     }
@@ -266,7 +267,7 @@ void TestMicroPhoneWindows::cutSliderStopsAtOtherCut()
     QCOMPARE(child<QSlider>(slider)->value(), low ? lowCut : highCut);
     QCOMPARE(child<QLineEdit>(low ? "lineEdit_LCut" : "lineEdit_HCut")->text(),
              QString("%1Hz").arg(low ? lowCut : highCut));
-    QCOMPARE(Chartview::selectIndex, low ? 100 : 200);
+    QCOMPARE(Chartview::selectIndex, low ? Chartview::HpfHandle : Chartview::LpfHandle);
     const EQ_Data &shownByChart = chart()->eqData();
     QCOMPARE(low ? shownByChart.hpfFreq : shownByChart.lpfFreq, float(low ? lowCut : highCut));
     QCOMPARE(spy->size(), 1);
@@ -312,12 +313,12 @@ void TestMicroPhoneWindows::handleReportsMoveCuts_data()
     QTest::addColumn<int>("param"); // 0: ignored
 
     // Low cut 200, high cut 2000 before each report.
-    QTest::newRow("high-pass handle moved") << 100 << 500 << 500 << 2000 << 6 << 5;
-    QTest::newRow("high-pass handle at 20 Hz") << 100 << 20 << 20 << 2000 << 0 << 5;
-    QTest::newRow("high-pass handle onto low-pass") << 100 << 2000 << 2000 << 2000 << 6 << 5;
-    QTest::newRow("low-pass handle moved") << 200 << 900 << 200 << 900 << 6 << 6;
-    QTest::newRow("low-pass handle at 20 kHz") << 200 << 20000 << 200 << 20000 << 0 << 6;
-    QTest::newRow("low-pass handle past high-pass") << 200 << 100 << 200 << 200 << 6 << 6;
+    QTest::newRow("high-pass handle moved") << int(Chartview::HpfHandle) << 500 << 500 << 2000 << 6 << int(LowCutParam);
+    QTest::newRow("high-pass handle at 20 Hz") << int(Chartview::HpfHandle) << 20 << 20 << 2000 << 0 << int(LowCutParam);
+    QTest::newRow("high-pass handle onto low-pass") << int(Chartview::HpfHandle) << 2000 << 2000 << 2000 << 6 << int(LowCutParam);
+    QTest::newRow("low-pass handle moved") << int(Chartview::LpfHandle) << 900 << 200 << 900 << 6 << int(HighCutParam);
+    QTest::newRow("low-pass handle at 20 kHz") << int(Chartview::LpfHandle) << 20000 << 200 << 20000 << 0 << int(HighCutParam);
+    QTest::newRow("low-pass handle past high-pass") << int(Chartview::LpfHandle) << 100 << 200 << 200 << 6 << int(HighCutParam);
     QTest::newRow("band beyond the page") << 7 << 500 << 200 << 2000 << 6 << 0;
     QTest::newRow("unknown index") << 150 << 500 << 200 << 2000 << 6 << 0;
 }
@@ -470,10 +471,10 @@ void TestMicroPhoneWindows::refreshShowsImageAndEmitsNothing()
 
     // Both handles can be picked after a refresh.
     sendMouse(chart(), QEvent::MouseButtonPress, chartPoint(chart(), 12000, 0), Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(Chartview::selectIndex, 200);
+    QCOMPARE(Chartview::selectIndex, Chartview::LpfHandle);
     sendMouse(chart(), QEvent::MouseButtonRelease, chartPoint(chart(), 12000, 0), Qt::LeftButton, Qt::NoButton);
     sendMouse(chart(), QEvent::MouseButtonPress, chartPoint(chart(), 80, 0), Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(Chartview::selectIndex, 100);
+    QCOMPARE(Chartview::selectIndex, Chartview::HpfHandle);
     sendMouse(chart(), QEvent::MouseButtonRelease, chartPoint(chart(), 80, 0), Qt::LeftButton, Qt::NoButton);
     QVERIFY(spy->isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
@@ -195,7 +196,7 @@ void TestRequestFrames::downloadCarriesTheFileBytes()
     AllData::fileData = AllData::packFullDump();
     QCOMPARE(AllData::fileData.size(), AllData::FullDumpSize);
 
-    const SendPack pack = AllData::buildSendPack(6, 5, -1);
+    const SendPack pack = AllData::buildSendPack(SystemModule, DownloadCommand, -1);
     QCOMPARE(pack.frame.size(), 2 + 2 + 278 + 1);
     QCOMPARE(pack.frame.left(6).toHex(' '), hex("BDA5 0116 06 05").toHex(' '));
     QCOMPARE(pack.frame.mid(6, AllData::FullDumpSize), AllData::fileData);
@@ -214,7 +215,7 @@ void TestRequestFrames::bandFrameOfAFlatPeakingBand()
     music.gain[0] = 90;
     music.q[0] = 4;
     music.freq[0] = 50;
-    QCOMPARE(AllData::buildSendPack(1, 4, 0).frame.toHex(' '), hex("BD A5 00 09 01 04 00 00 00 5A 04 00 32 6A").toHex(' '));
+    QCOMPARE(AllData::buildSendPack(MusicModule, EqBandParam, 0).frame.toHex(' '), hex("BD A5 00 09 01 04 00 00 00 5A 04 00 32 6A").toHex(' '));
 }
 
 QTEST_APPLESS_MAIN(TestRequestFrames)

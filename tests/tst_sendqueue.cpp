@@ -1,6 +1,7 @@
 #include "link/communicationexecute.h"
 #include "link/rvsenddatahandle.h"
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/linkharness.h"
 #include "support/simulatedunit.h"
 #include "support/testsupport.h"
@@ -65,22 +66,22 @@ void SendQueueTest::mergesEditsOfOneKeyBehindMessageInFlight()
     unit->setReplyDelay(300);
     ChannelRecord &music = AllData::param.channel[0];
     music.volume = 10;
-    const QByteArray inFlight = send(1, 1, -1);
+    const QByteArray inFlight = send(MusicModule, LevelParam, -1);
     QVERIFY(unit->waitForFrames(1));
 
     // Same key as the message in flight: it waits behind it.
     music.volume = 11;
-    const QByteArray sameKey = send(1, 1, -1);
-    const QByteArray other = send(2, 1, -1);
+    const QByteArray sameKey = send(MusicModule, LevelParam, -1);
+    const QByteArray other = send(MicrophoneModule, LevelParam, -1);
     QByteArray dragged;
     for (int gain = 0; gain < 50; ++gain) {
         music.gain[1] = quint8(gain);
-        dragged = send(1, 4, 1);
+        dragged = send(MusicModule, EqBandParam, 1);
     }
-    const QByteArray later = send(4, 1, -1);
+    const QByteArray later = send(CentreModule, LevelParam, -1);
     for (int gain = 50; gain < 60; ++gain) {
         music.gain[1] = quint8(gain);
-        dragged = send(1, 4, 1);
+        dragged = send(MusicModule, EqBandParam, 1);
     }
     LinkHarness::flush();
     QCOMPARE(LinkHarness::queuedCount(), 4);
@@ -111,7 +112,7 @@ void SendQueueTest::keepsEditsOfDistinctBandsAndModes()
     QFETCH(QVector<int>, second);
     QFETCH(bool, merged);
     unit->setReplyDelay(200);
-    send(250, -1, -1);
+    send(HeartbeatModule, -1, -1);
     QVERIFY(unit->waitForFrames(1));
 
     // Each edit changes the image, so each frame carries its own values.
@@ -136,16 +137,16 @@ void SendQueueTest::keepsEditsOfDistinctBandsAndModes()
 void SendQueueTest::dropsFramesShorterThanTwoBytes()
 {
     unit->setSilent(true);
-    send(250, -1, -1);
+    send(HeartbeatModule, -1, -1);
     QVERIFY(unit->waitForFrames(1));
     SendPack empty;
     SendPack single{TestSupport::hex("BD"), TestSupport::hex("BD A5")};
-    emit link->sigDisposeData({"SERIAL_PORT", unit->portName()}, empty);
-    emit link->sigDisposeData({"SERIAL_PORT", unit->portName()}, single);
+    emit link->sigDisposeData({SerialPortKind, unit->portName()}, empty);
+    emit link->sigDisposeData({SerialPortKind, unit->portName()}, single);
     LinkHarness::flush();
     QCOMPARE(LinkHarness::queuedCount(), 0);
 
-    send(1, 1, -1);
+    send(MusicModule, LevelParam, -1);
     LinkHarness::flush();
     QCOMPARE(LinkHarness::queuedCount(), 1);
     QMutexLocker lock(&CommunicationExecute::sendMutex);

@@ -1,5 +1,6 @@
 #include "link/communicationserialport.h"
 #include "share/metatypes.h"
+#include "share/protocol.h"
 #include "support/simulatedunit.h"
 #include "support/testsupport.h"
 
@@ -43,7 +44,7 @@ void SerialPortTest::opensAtFixedLineSettings()
 {
     SimulatedUnit unit;
     QVERIFY(unit.isOpen());
-    CommunicationSerialPort transport("SERIAL_PORT");
+    CommunicationSerialPort transport(SerialPortKind);
     QSignalSpy chunks(&transport, &RNCommunicationBase::sigReadyRead);
     QVERIFY(transport.init(unit.portName(), 115200));
     QSerialPort *port = transport.serialPort();
@@ -56,7 +57,7 @@ void SerialPortTest::opensAtFixedLineSettings()
     port->write(TestSupport::hex("BD A5 00 03 01 01 28 D5"));
     QTRY_COMPARE(joined(chunks), TestSupport::hex("BD A5 00 02 01 01 FD"));
     const auto type = chunks.at(0).at(0).value<CommunicationType>();
-    QCOMPARE(type.type, QString("SERIAL_PORT"));
+    QCOMPARE(type.type, SerialPortKind);
     QCOMPARE(type.address, unit.portName());
     QCOMPARE(unit.frame(0).bytes, TestSupport::hex("BD A5 00 03 01 01 28 D5"));
 }
@@ -64,7 +65,7 @@ void SerialPortTest::opensAtFixedLineSettings()
 void SerialPortTest::reusesPortObjectAfterFailedOpen()
 {
     SimulatedUnit unit;
-    CommunicationSerialPort transport("SERIAL_PORT");
+    CommunicationSerialPort transport(SerialPortKind);
     QSignalSpy errors(&transport, &RNCommunicationBase::sigCommunicationError);
     QSignalSpy chunks(&transport, &RNCommunicationBase::sigReadyRead);
 
@@ -89,7 +90,7 @@ void SerialPortTest::reusesPortObjectAfterFailedOpen()
 void SerialPortTest::reportsHangUpOnceAndClosesPort()
 {
     SimulatedUnit unit;
-    CommunicationSerialPort transport("SERIAL_PORT");
+    CommunicationSerialPort transport(SerialPortKind);
     QSignalSpy errors(&transport, &RNCommunicationBase::sigCommunicationError);
     QVERIFY(transport.init(unit.portName(), 115200));
 
@@ -104,7 +105,7 @@ void SerialPortTest::reportsHangUpOnceAndClosesPort()
 void SerialPortTest::keepsPortOpenAfterHarmlessError()
 {
     SimulatedUnit unit;
-    CommunicationSerialPort transport("SERIAL_PORT");
+    CommunicationSerialPort transport(SerialPortKind);
     QSignalSpy errors(&transport, &RNCommunicationBase::sigCommunicationError);
     QSignalSpy chunks(&transport, &RNCommunicationBase::sigReadyRead);
     QVERIFY(transport.init(unit.portName(), 115200));
@@ -122,7 +123,7 @@ void SerialPortTest::keepsPortOpenAfterHarmlessError()
 void SerialPortTest::emitsEmptyChunkWhenNothingArrived()
 {
     SimulatedUnit unit;
-    CommunicationSerialPort transport("SERIAL_PORT");
+    CommunicationSerialPort transport(SerialPortKind);
     QSignalSpy chunks(&transport, &RNCommunicationBase::sigReadyRead);
     QVERIFY(transport.init(unit.portName(), 115200));
     QVERIFY(QMetaObject::invokeMethod(&transport, "readData"));
@@ -133,7 +134,7 @@ void SerialPortTest::emitsEmptyChunkWhenNothingArrived()
 void SerialPortTest::closeReleasesPortObject()
 {
     SimulatedUnit unit;
-    CommunicationSerialPort transport("SERIAL_PORT");
+    CommunicationSerialPort transport(SerialPortKind);
     QSignalSpy errors(&transport, &RNCommunicationBase::sigCommunicationError);
     QVERIFY(transport.init(unit.portName(), 115200));
     transport.close();

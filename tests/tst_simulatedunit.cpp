@@ -1,4 +1,5 @@
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/simulatedunit.h"
 #include "support/testsupport.h"
 
@@ -116,36 +117,36 @@ void SimulatedUnitTest::answersWithTheExpectedReply()
 void SimulatedUnitTest::keepsModesAndDownloads()
 {
     const QByteArray first = unit->dump();
-    QCOMPARE(exchange(6, 4, 3), TestSupport::hex("06 04 F5"));
+    QCOMPARE(exchange(SystemModule, StoreCommand, 3), TestSupport::hex("06 04 F5"));
     QCOMPARE(unit->storedMode(3), first);
 
     QByteArray file(SimulatedUnit::DumpSize, '\x11');
     AllData::fileData = file;
-    QCOMPARE(exchange(6, 5, -1), TestSupport::hex("06 05 F4"));
+    QCOMPARE(exchange(SystemModule, DownloadCommand, -1), TestSupport::hex("06 05 F4"));
     QCOMPARE(unit->dump(), file);
 
     AllData::param.currentMode = 3;
-    const QByteArray recalled = exchange(6, 3, -1);
+    const QByteArray recalled = exchange(SystemModule, RecallCommand, -1);
     QCOMPARE(recalled.mid(2, 275), first.left(275));
     QCOMPARE(int(recalled.at(2 + 275)), 3);
     QCOMPARE(unit->dump().left(275), first.left(275));
 
     AllData::param.currentMode = 5;
-    QCOMPARE(exchange(6, 3, -1).mid(2, 275), first.left(275));
+    QCOMPARE(exchange(SystemModule, RecallCommand, -1).mid(2, 275), first.left(275));
 }
 
 void SimulatedUnitTest::factoryResetRestoresFactoryDump()
 {
     const QByteArray factory(SimulatedUnit::DumpSize, '\x22');
     unit->setFactoryDump(factory);
-    QCOMPARE(exchange(6, 6, -1), TestSupport::hex("06 06 F3"));
+    QCOMPARE(exchange(SystemModule, FactoryResetCommand, -1), TestSupport::hex("06 06 F3"));
     QCOMPARE(unit->dump(), factory);
 }
 
 void SimulatedUnitTest::answersFromKthWriteOn()
 {
     unit->setAnswerFromWrite(3);
-    const QByteArray frame = AllData::buildSendPack(250, -1, -1).frame;
+    const QByteArray frame = AllData::buildSendPack(HeartbeatModule, -1, -1).frame;
     for (int write = 1; write <= 4; ++write) {
         port->write(frame);
         QVERIFY(unit->waitForFrames(write));
@@ -156,7 +157,7 @@ void SimulatedUnitTest::answersFromKthWriteOn()
 
 void SimulatedUnitTest::pacesRepliesAtLineSpeed()
 {
-    port->write(AllData::buildSendPack(6, 2, -1).frame);
+    port->write(AllData::buildSendPack(SystemModule, ReadAllCommand, -1).frame);
     QTRY_COMPARE(unit->replies().size(), 1);
     const qint64 took = unit->replies().at(0).timeNs - unit->frame(0).timeNs;
     QVERIFY2(took >= 283 * SimulatedUnit::ByteNs, qPrintable(QString::number(took)));

@@ -1,4 +1,5 @@
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/testsupport.h"
 
 #include <QRegularExpression>
@@ -52,7 +53,7 @@ void TestStoreLog::linesStartWithSourcePlace()
     QByteArray packet;
     switch (action) {
     case BuildHeartbeat:
-        AllData::buildSendPack(250, 0, -1);
+        AllData::buildSendPack(HeartbeatModule, 0, -1);
         break;
     case MatchHeartbeat:
         buffer = hex("BD A5 00 01 FA 05");

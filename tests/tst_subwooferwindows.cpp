@@ -201,10 +201,10 @@ void TestSubwooferWindows::cutHandleReportKeepsCutsInOrder_data()
     QTest::addColumn<int>("highCut");
     QTest::addColumn<QString>("notice");
 
-    QTest::newRow("high-pass moved") << 100 << 80 << 80 << 300 << "5,5,-1";
-    QTest::newRow("high-pass past low-pass") << 100 << 350 << 300 << 300 << "5,5,-1";
-    QTest::newRow("low-pass moved") << 200 << 250 << 50 << 250 << "5,6,-1";
-    QTest::newRow("low-pass past high-pass") << 200 << 40 << 50 << 50 << "5,6,-1";
+    QTest::newRow("high-pass moved") << int(Chartview::HpfHandle) << 80 << 80 << 300 << "5,5,-1";
+    QTest::newRow("high-pass past low-pass") << int(Chartview::HpfHandle) << 350 << 300 << 300 << "5,5,-1";
+    QTest::newRow("low-pass moved") << int(Chartview::LpfHandle) << 250 << 50 << 250 << "5,6,-1";
+    QTest::newRow("low-pass past high-pass") << int(Chartview::LpfHandle) << 40 << 50 << 50 << "5,6,-1";
     QTest::newRow("band the page lacks") << 3 << 500 << 50 << 300 << "";
     QTest::newRow("unknown index") << 150 << 500 << 50 << 300 << "";
 }
@@ -241,7 +241,7 @@ void TestSubwooferWindows::draggingHighPassToEdgeDrawsNoFilter()
     const QPoint handle = chartPoint(chart, 50, 0);
     const QPoint edge = chartPoint(chart, 20, 0) - QPoint(30, 0);
     sendMouse(chart, QEvent::MouseButtonPress, handle, Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(Chartview::selectIndex, 100);
+    QCOMPARE(Chartview::selectIndex, Chartview::HpfHandle);
     for (int step = 1; step <= 4; ++step)
         sendMouse(chart, QEvent::MouseMove, handle + (edge - handle) * step / 4, Qt::NoButton, Qt::LeftButton);
     sendMouse(chart, QEvent::MouseButtonRelease, edge, Qt::LeftButton, Qt::NoButton);

@@ -4,6 +4,7 @@
 #include "link/rvsenddatahandle.h"
 #include "share/alldata.h"
 #include "share/metatypes.h"
+#include "share/protocol.h"
 
 #include <QMutexLocker>
 
@@ -33,7 +34,7 @@ void LinkHarness::open(const QString &port)
 void LinkHarness::send(const QString &port, int module, int param, int index)
 {
     SendPack pack = AllData::buildSendPack(module, param, index);
-    emit sigDisposeData({QStringLiteral("SERIAL_PORT"), port}, pack);
+    emit sigDisposeData({SerialPortKind, port}, pack);
 }
 
 void LinkHarness::close()

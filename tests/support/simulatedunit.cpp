@@ -1,5 +1,7 @@
 #include "support/simulatedunit.h"
 
+#include "share/protocol.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -19,9 +21,6 @@ constexpr quint8 Sync1 = 0xBD;
 constexpr quint8 Sync2 = 0xA5;
 constexpr int HeaderSize = 4;
 constexpr int MaxPayload = 4096;
-constexpr quint8 HeartbeatModule = 250;
-constexpr quint8 SystemModule = 6;
-constexpr quint8 EqResetParam = 0x10;
 constexpr int CurrentModeByte = 275;
 
 struct EqSection
@@ -36,13 +35,13 @@ struct EqSection
 bool eqSection(int module, EqSection &section)
 {
     switch (module) {
-    case 1: section = {6, 7}; return true;
-    case 2: section = {47, 7}; return true;
-    case 3: section = {114, 6}; return true;
-    case 4: section = {147, 5}; return true;
-    case 5: section = {248, 3}; return true;
-    case 7: section = {178, 5}; return true;
-    case 8: section = {209, 5}; return true;
+    case MusicModule: section = {6, 7}; return true;
+    case MicrophoneModule: section = {47, 7}; return true;
+    case EffectModule: section = {114, 6}; return true;
+    case CentreModule: section = {147, 5}; return true;
+    case SubwooferModule: section = {248, 3}; return true;
+    case SurroundModule: section = {178, 5}; return true;
+    case MainOutModule: section = {209, 5}; return true;
     default: return false;
     }
 }
@@ -355,9 +354,9 @@ QByteArray SimulatedUnit::replyTo(const QByteArray &frame)
 
     if (module == SystemModule) {
         switch (param) {
-        case 2:
+        case ReadAllCommand:
             return withHead(module, param, unitDump);
-        case 3: {
+        case RecallCommand: {
             const int mode = data.isEmpty() ? 0 : quint8(data[0]);
             if (modes.contains(mode))
                 unitDump = modes.value(mode);
@@ -365,15 +364,15 @@ QByteArray SimulatedUnit::replyTo(const QByteArray &frame)
                 unitDump[CurrentModeByte] = char(mode);
             return withHead(module, param, unitDump);
         }
-        case 4:
+        case StoreCommand:
             if (!data.isEmpty())
                 modes.insert(quint8(data[0]), unitDump);
             break;
-        case 5:
+        case DownloadCommand:
             if (data.size() == DumpSize)
                 unitDump = data;
             break;
-        case 6:
+        case FactoryResetCommand:
             unitDump = factoryDump;
             break;
         default:
