@@ -1,5 +1,6 @@
 #include "share/alldata.h"
 #include "share/channeleqblock.h"
+#include "share/protocol.h"
 
 #include <QtTest>
 
@@ -133,7 +134,7 @@ void TestChannelEqBlock::effectBlockFillsBothGroups()
         reverb.freq[b] = at(block, 24 + 2 * b) * 256 + at(block, 25 + 2 * b);
     }
 
-    QVERIFY(ChannelEqBlock::read(block, 3));
+    QVERIFY(ChannelEqBlock::read(block, EffectModule));
     QCOMPARE(imageBytes(AllData::param), imageBytes(want));
     QCOMPARE(AllData::param.channel[5].freq[2], 0x1D1E);
 }
@@ -152,7 +153,7 @@ void TestChannelEqBlock::noBandInUseCopiesNothing()
     AllData::param.channel[0].bandCount = bandCount;
     const QByteArray before = imageBytes(AllData::param);
 
-    QVERIFY(ChannelEqBlock::read(countingBlock(35), 1));
+    QVERIFY(ChannelEqBlock::read(countingBlock(35), MusicModule));
     QCOMPARE(imageBytes(AllData::param), before);
 }
 
