@@ -324,12 +324,15 @@ void ChannelPage::onSliderMoved_G(int num)
     if (!handlersEnabled || uint(num) >= uint(m_layout.bands))
         return;
     const int position = numToSlider_G(num)->value();
-    const float gain = AllData::posToGain(position);
     const int entry = bandEntry(num);
+    ChannelRecord &rec = bandRecord(num);
+    if (m_layout.faderSkipsStoredGain && rec.gain[entry] == position)
+        return;
+    const float gain = AllData::posToGain(position);
     handlersEnabled = false;
     selectedBand = entry;
     qDebug() << "经过";
-    bandRecord(num).gain[entry] = quint8(position);
+    rec.gain[entry] = quint8(position);
     qDebug() << "经过";
     setGainText(num, gain);
     handlersEnabled = true;
@@ -411,7 +414,7 @@ void ChannelPage::EQ_ValueChange(GEQ_Param Param)
         emitDataChange(module(), LowCutParam, -1);
     } else if (hasCuts && index == Chartview::LpfHandle) {
         const int hz = qBound(m_layout.cutMin, int(Param.freq), m_layout.cutMax);
-        m_chart->setLpfSlope(filterSlope(Param.freq, ChartMaxFreq));
+        followLowPassSlope(Param.freq);
         if (hz > rec.lowCut) {
             rec.highCut = hz;
         } else {
@@ -471,10 +474,16 @@ void ChannelPage::announceCut(CutSide side)
     if (side == LowCut)
         m_chart->setHpfSlope(filterSlope(hz, ChartMinFreq));
     else
-        m_chart->setLpfSlope(filterSlope(hz, ChartMaxFreq));
+        followLowPassSlope(hz);
     m_chart->setSelectIndex(side == LowCut ? Chartview::HpfHandle : Chartview::LpfHandle);
     m_chart->setFilterFreq(side == LowCut ? 0 : 1, hz);
     emitDataChange(module(), side == LowCut ? LowCutParam : HighCutParam, -1);
+}
+
+void ChannelPage::followLowPassSlope(int hz)
+{
+    if (!m_layout.fixedLowPassSlope)
+        m_chart->setLpfSlope(filterSlope(hz, ChartMaxFreq));
 }
 
 void ChannelPage::cutEdited(CutSide side)
@@ -529,7 +538,7 @@ void ChannelPage::loadChartData()
         eqData.lpfFreq = float(rec.highCut);
         DEBUG_LINE << "测试数据" << rec.lowCut << rec.highCut;
         eqData.hpfSlope = filterSlope(rec.lowCut, ChartMinFreq);
-        eqData.lpfSlope = filterSlope(rec.highCut, ChartMaxFreq);
+        eqData.lpfSlope = m_layout.fixedLowPassSlope ? CutFilterSlope : filterSlope(rec.highCut, ChartMaxFreq);
     } else {
         eqData.hpfSlope = NoFilterSlope;
         eqData.lpfSlope = NoFilterSlope;

@@ -76,6 +76,13 @@ protected:
         QSlider *highCutSlider = nullptr;
         int cutMin = 20;
         int cutMax = 20000;
+        // The low-pass is drawn at the cut slope whatever the high cut, its
+        // slope set by the refresh alone (the subwoofer, whose cuts end at
+        // 400 Hz); the other pages draw none while the high cut is at 20 kHz.
+        bool fixedLowPassSlope = false;
+        // A gain fader moved onto the stored position changes nothing; the
+        // music and effect pages store and announce every move.
+        bool faderSkipsStoredGain = true;
         // Log each Q entry: the guard and band, then the text and its Q.
         bool traceQEntry = false;
     };
@@ -147,7 +154,7 @@ protected:
 
     Chartview *chart() const { return m_chart; }
 
-    EQ_Data eqData;
+    EQ_Data eqData{};
     int selectedBand = -1;
     bool handlersEnabled = true;
 
@@ -160,6 +167,7 @@ private:
     QSlider *cutSlider(CutSide side) const;
     void storeCut(CutSide side, int hz);
     void announceCut(CutSide side);
+    void followLowPassSlope(int hz);
     template<typename T>
     T *bandWidget(const QVector<T *> &widgets, int num, const char *lookup) const;
 

@@ -102,6 +102,7 @@ EffectWindows::EffectWindows(QWidget *parent)
     ChannelLayout layout;
     layout.module = EffectModule;
     layout.bands = PageBands;
+    layout.faderSkipsStoredGain = false;
     setupChannel(layout);
 
     m_cutSliders = {ui->H_Slider_Rev_LCut, ui->H_Slider_Rev_HCut, ui->H_Slider_Echo_LCut, ui->H_Slider_Echo_HCut};

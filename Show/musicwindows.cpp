@@ -28,6 +28,7 @@ MusicWindows::MusicWindows(QWidget *parent)
     layout.highCutEdit = ui->lineEdit_HCut;
     layout.lowCutSlider = ui->horizontalSlider_Lcut;
     layout.highCutSlider = ui->horizontalSlider_Hcut;
+    layout.faderSkipsStoredGain = false;
     setupChannel(layout);
 
     ui->label_MusInputGain->hide();

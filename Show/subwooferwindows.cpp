@@ -45,6 +45,7 @@ SubwooferWindows::SubwooferWindows(QWidget *parent)
     layout.highCutSlider = ui->horizontalSlider_Hcut;
     layout.cutMin = CutMin;
     layout.cutMax = CutMax;
+    layout.fixedLowPassSlope = true;
     setupChannel(layout);
 
     ChannelRecord &rec = record();

@@ -76,6 +76,7 @@ private slots:
     void cutHandleReportKeepsCutsInOrder_data();
     void cutHandleReportKeepsCutsInOrder();
     void draggingHighPassToEdgeDrawsNoFilter();
+    void refreshDrawsLowPassAtEveryHighCut();
     void bandEditsAnnounceTheirBand_data();
     void bandEditsAnnounceTheirBand();
     void phaseSwitchTogglesPhase();
@@ -205,6 +206,7 @@ void TestSubwooferWindows::cutHandleReportKeepsCutsInOrder_data()
     QTest::newRow("high-pass past low-pass") << int(Chartview::HpfHandle) << 350 << 300 << 300 << "5,5,-1";
     QTest::newRow("low-pass moved") << int(Chartview::LpfHandle) << 250 << 50 << 250 << "5,6,-1";
     QTest::newRow("low-pass past high-pass") << int(Chartview::LpfHandle) << 40 << 50 << 50 << "5,6,-1";
+    QTest::newRow("low-pass at the band's end") << int(Chartview::LpfHandle) << 20000 << 50 << 400 << "5,6,-1";
     QTest::newRow("band the page lacks") << 3 << 500 << 50 << 300 << "";
     QTest::newRow("unknown index") << 150 << 500 << 50 << 300 << "";
 }
@@ -233,6 +235,8 @@ void TestSubwooferWindows::cutHandleReportKeepsCutsInOrder()
     QCOMPARE(child<QLineEdit>("lineEdit_Hcut")->text(), QString("%1Hz").arg(highCut));
     QCOMPARE(int(sub().gain[2]), gain3);
     QCOMPARE(notices(*spy), notice.isEmpty() ? QStringList() : QStringList{notice});
+    // The page never sets the low-pass slope; the refresh drew it at 6.
+    QCOMPARE(child<Chartview>("widget_EQ_View")->eqData().lpfSlope, 6);
 }
 
 void TestSubwooferWindows::draggingHighPassToEdgeDrawsNoFilter()
@@ -253,6 +257,18 @@ void TestSubwooferWindows::draggingHighPassToEdgeDrawsNoFilter()
     QVERIFY(!spy->isEmpty());
     for (const QString &n : notices(*spy))
         QCOMPARE(n, QString("5,5,-1"));
+}
+
+// A mode file or the unit may leave a high cut the page's range never
+// gives; the low-pass is drawn all the same.
+void TestSubwooferWindows::refreshDrawsLowPassAtEveryHighCut()
+{
+    sub().highCut = 20000;
+    page->updateFromData();
+    const EQ_Data &chart = child<Chartview>("widget_EQ_View")->eqData();
+    QCOMPARE(chart.lpfFreq, 20000.0f);
+    QCOMPARE(chart.lpfSlope, 6);
+    QVERIFY(spy->isEmpty());
 }
 
 void TestSubwooferWindows::bandEditsAnnounceTheirBand_data()
