@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QToolButton>
 
@@ -264,11 +265,12 @@ void ChannelPage::onLineFinished_G(int num)
     ChannelRecord &rec = bandRecord(num);
     if (rec.gain[entry] == position)
         return;
-    handlersEnabled = false;
-    rec.gain[entry] = quint8(position);
-    setGainText(num, gain);
-    numToSlider_G(num)->setValue(position);
-    handlersEnabled = true;
+    {
+        const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+        rec.gain[entry] = quint8(position);
+        setGainText(num, gain);
+        numToSlider_G(num)->setValue(position);
+    }
     m_chart->setSelectIndex(entry);
     m_chart->setGain(gain);
     emitDataChange(module(), EqBandParam, num);
@@ -284,10 +286,11 @@ void ChannelPage::onLineFinished_F(int num)
     ChannelRecord &rec = bandRecord(num);
     if (rec.freq[entry] == hz)
         return;
-    handlersEnabled = false;
-    rec.freq[entry] = hz;
-    setFreqText(num, hz);
-    handlersEnabled = true;
+    {
+        const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+        rec.freq[entry] = hz;
+        setFreqText(num, hz);
+    }
     m_chart->setSelectIndex(entry);
     m_chart->setFreq(float(hz));
     emitDataChange(module(), EqBandParam, num);
@@ -309,10 +312,11 @@ void ChannelPage::onLineFinished_Q(int num)
     // A Q finer than a tenth never equals the stored byte.
     if (tenthsOf(q) == double(rec.q[entry]))
         return;
-    handlersEnabled = false;
-    rec.q[entry] = storedQ(q);
-    setQText(num, q);
-    handlersEnabled = true;
+    {
+        const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+        rec.q[entry] = storedQ(q);
+        setQText(num, q);
+    }
     m_chart->setSelectIndex(entry);
     m_chart->setQ(q);
     emitDataChange(module(), EqBandParam, num);
@@ -329,13 +333,14 @@ void ChannelPage::onSliderMoved_G(int num)
     if (m_layout.faderSkipsStoredGain && rec.gain[entry] == position)
         return;
     const float gain = AllData::posToGain(position);
-    handlersEnabled = false;
-    selectedBand = entry;
-    qDebug() << "经过";
-    rec.gain[entry] = quint8(position);
-    qDebug() << "经过";
-    setGainText(num, gain);
-    handlersEnabled = true;
+    {
+        const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+        selectedBand = entry;
+        qDebug() << "经过";
+        rec.gain[entry] = quint8(position);
+        qDebug() << "经过";
+        setGainText(num, gain);
+    }
     qDebug() << "经过";
     m_chart->setSelectIndex(entry);
     m_chart->setGain(gain);
@@ -388,12 +393,13 @@ void ChannelPage::EQ_ValueChange(GEQ_Param Param)
         bandRec.gain[index] = quint8(AllData::gainToPos(AllData::limitGain(Param.gain)));
         bandRec.freq[index] = AllData::limitFreq(Param.freq);
         bandRec.q[index] = storedQ(Param.q);
-        handlersEnabled = false;
-        numToSlider_G(band)->setValue(bandRec.gain[index]);
-        setGainText(band, Param.gain);
-        setFreqText(band, Param.freq);
-        setQText(band, Param.q);
-        handlersEnabled = true;
+        {
+            const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+            numToSlider_G(band)->setValue(bandRec.gain[index]);
+            setGainText(band, Param.gain);
+            setFreqText(band, Param.freq);
+            setQText(band, Param.q);
+        }
         emitDataChange(module(), EqBandParam, band);
     } else if (!hasCuts && (index == Chartview::HpfHandle || index == Chartview::LpfHandle)) {
         ownFilterHandleMoved(index, Param.freq);
@@ -407,10 +413,11 @@ void ChannelPage::EQ_ValueChange(GEQ_Param Param)
             m_chart->setSelectIndex(Chartview::HpfHandle);
             m_chart->setFilterFreq(0, rec.lowCut);
         }
-        handlersEnabled = false;
-        m_layout.lowCutSlider->setValue(rec.lowCut);
-        setLCutText(rec.lowCut);
-        handlersEnabled = true;
+        {
+            const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+            m_layout.lowCutSlider->setValue(rec.lowCut);
+            setLCutText(rec.lowCut);
+        }
         emitDataChange(module(), LowCutParam, -1);
     } else if (hasCuts && index == Chartview::LpfHandle) {
         const int hz = qBound(m_layout.cutMin, int(Param.freq), m_layout.cutMax);
@@ -422,10 +429,11 @@ void ChannelPage::EQ_ValueChange(GEQ_Param Param)
             m_chart->setSelectIndex(Chartview::LpfHandle);
             m_chart->setFilterFreq(1, rec.highCut);
         }
-        handlersEnabled = false;
-        m_layout.highCutSlider->setValue(rec.highCut);
-        setHCutText(rec.highCut);
-        handlersEnabled = true;
+        {
+            const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+            m_layout.highCutSlider->setValue(rec.highCut);
+            setHCutText(rec.highCut);
+        }
         emitDataChange(module(), HighCutParam, -1);
     }
 }
@@ -494,10 +502,11 @@ void ChannelPage::cutEdited(CutSide side)
     const int hz = qBound(m_layout.cutMin, AllData::limitFreq(typedInt(edit)), m_layout.cutMax);
     if (hz == storedCut(side))
         return;
-    handlersEnabled = false;
-    storeCut(side, hz);
-    cutSlider(side)->setValue(storedCut(side));
-    handlersEnabled = true;
+    {
+        const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+        storeCut(side, hz);
+        cutSlider(side)->setValue(storedCut(side));
+    }
     announceCut(side);
 }
 
@@ -505,11 +514,12 @@ void ChannelPage::cutSliderMoved(CutSide side, int position)
 {
     if (!handlersEnabled || position == storedCut(side))
         return;
-    handlersEnabled = false;
-    storeCut(side, position);
-    if (storedCut(side) != position)
-        cutSlider(side)->setValue(storedCut(side));
-    handlersEnabled = true;
+    {
+        const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+        storeCut(side, position);
+        if (storedCut(side) != position)
+            cutSlider(side)->setValue(storedCut(side));
+    }
     announceCut(side);
 }
 
@@ -558,7 +568,7 @@ void ChannelPage::loadChartData()
 
 void ChannelPage::updateFromData()
 {
-    handlersEnabled = false;
+    const QScopedValueRollback<bool> quiet(handlersEnabled, false);
     const ChannelRecord &rec = record();
     loadChartData();
     m_chart->setEqEnabled(rec.eqSwitch == 0);
@@ -589,7 +599,6 @@ void ChannelPage::updateFromData()
     }
 
     refreshOwnRows();
-    handlersEnabled = true;
 }
 
 void ChannelPage::refreshCuts()
@@ -631,10 +640,11 @@ void ChannelPage::levelEdited(const LevelRow &row)
     if (level == *row.level)
         return;
     *row.level = quint8(level);
-    handlersEnabled = false;
-    row.slider->setValue(level);
-    row.edit->setText(QString::number(level));
-    handlersEnabled = true;
+    {
+        const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+        row.slider->setValue(level);
+        row.edit->setText(QString::number(level));
+    }
     emitDataChange(module(), row.param, -1);
 }
 
@@ -644,9 +654,10 @@ void ChannelPage::levelSliderMoved(const LevelRow &row, int position)
     if (!handlersEnabled || level == *row.level)
         return;
     *row.level = quint8(level);
-    handlersEnabled = false;
-    row.edit->setText(QString::number(level));
-    handlersEnabled = true;
+    {
+        const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+        row.edit->setText(QString::number(level));
+    }
     emitDataChange(module(), row.param, -1);
 }
 

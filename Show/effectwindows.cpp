@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QSignalMapper>
 
 #include <cmath>
@@ -359,10 +360,11 @@ void EffectWindows::onLineEditValue(int r)
     const int value = qBound(slider->minimum(), typedInt(getLineEditObj(r)), slider->maximum());
     DEBUG_LINE << "测试数据" << r << value;
     paramByte(r) = quint8(value);
-    handlersEnabled = false;
-    setParamSlider(r);
-    setParamText(r);
-    handlersEnabled = true;
+    {
+        const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+        setParamSlider(r);
+        setParamText(r);
+    }
     emitDataChange(EffectModule, r < EchoRows ? EchoBlockParam : ReverbBlockParam, -1);
 }
 
@@ -424,13 +426,12 @@ void EffectWindows::all_Slider_Cut_slot(int i)
     if (!handlersEnabled || uint(i) >= uint(CutCount))
         return;
     const int position = getQSliderCutObj(i)->value();
-    handlersEnabled = false;
+    const QScopedValueRollback<bool> quiet(handlersEnabled, false);
     const int stored = storeCut(i, position);
     showCut(i);
     chart()->setSelectIndex(isLowCut(i) ? Chartview::HpfHandle : Chartview::LpfHandle);
     chart()->setFilterFreq(isLowCut(i) ? 0 : 1, stored);
     emitDataChange(EffectModule, CutParams[i], -1);
-    handlersEnabled = true;
 }
 
 void EffectWindows::onCutEditValue(int i)
@@ -438,11 +439,10 @@ void EffectWindows::onCutEditValue(int i)
     if (!handlersEnabled || uint(i) >= uint(CutCount))
         return;
     const int hz = typedCut(i);
-    handlersEnabled = false;
+    const QScopedValueRollback<bool> quiet(handlersEnabled, false);
     storeCut(i, hz);
     showCut(i);
     emitDataChange(EffectModule, CutParams[i], -1);
-    handlersEnabled = true;
 }
 
 void EffectWindows::ownFilterHandleMoved(int index, int hz)
@@ -453,8 +453,9 @@ void EffectWindows::ownFilterHandleMoved(int index, int hz)
         chart()->setSelectIndex(index);
         chart()->setFilterFreq(index == Chartview::HpfHandle ? 0 : 1, stored);
     }
-    handlersEnabled = false;
-    showCut(i);
-    handlersEnabled = true;
+    {
+        const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+        showCut(i);
+    }
     emitDataChange(EffectModule, CutParams[i], -1);
 }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScopedValueRollback>
 
 #include <iterator>
 
@@ -43,21 +44,19 @@ HomeWindow::~HomeWindow()
 
 void HomeWindow::updateFromData()
 {
-    handlersEnabled = false;
+    const QScopedValueRollback<bool> quiet(handlersEnabled, false);
     for (int num = 0; num < RowCount; ++num)
         showRow(volumeRow(num));
     updatePage(ui->tabWidget->currentIndex());
-    handlersEnabled = true;
 }
 
 void HomeWindow::onSliderValue(int num)
 {
     if (!handlersEnabled)
         return;
-    handlersEnabled = false;
+    const QScopedValueRollback<bool> quiet(handlersEnabled, false);
     if (num >= 0 && num < RowCount)
         showRow(volumeRow(num));
-    handlersEnabled = true;
 }
 
 void HomeWindow::changeEvent(QEvent *event)
@@ -122,15 +121,16 @@ void HomeWindow::onRowSlider(int num, int value)
         return;
     const VolumeRow row = volumeRow(num);
     ChannelRecord &rec = recordOf(row.module);
-    handlersEnabled = false;
-    if (value < rec.maxVolume) {
-        rec.volume = quint8(value);
-    } else {
-        rec.volume = rec.maxVolume;
-        row.slider->setValue(rec.maxVolume);
+    {
+        const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+        if (value < rec.maxVolume) {
+            rec.volume = quint8(value);
+        } else {
+            rec.volume = rec.maxVolume;
+            row.slider->setValue(rec.maxVolume);
+        }
+        (this->*row.showText)(rec.volume);
     }
-    (this->*row.showText)(rec.volume);
-    handlersEnabled = true;
     emitDataChange(row.module, LevelParam, -1);
 }
 
@@ -144,9 +144,10 @@ void HomeWindow::onRowText(int num)
     rec.volume = quint8(qMin(qBound(0, typed, LevelLimit), int(rec.maxVolume)));
     if (row.module != MusicModule)
         DEBUG_LINE << "测试数据" << typed << rec.volume << rec.maxVolume;
-    handlersEnabled = false;
-    showRow(row);
-    handlersEnabled = true;
+    {
+        const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+        showRow(row);
+    }
     emitDataChange(row.module, LevelParam, -1);
 }
 

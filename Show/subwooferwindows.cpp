@@ -6,6 +6,7 @@
 #include "ui_subwooferwindows.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -93,10 +94,11 @@ void SubwooferWindows::setDelayText(int delay)
 void SubwooferWindows::delayChanged(int delay)
 {
     record().delay = quint16(delay);
-    handlersEnabled = false;
-    ui->horizontalSlider_Delay->setValue(delay);
-    setDelayText(delay);
-    handlersEnabled = true;
+    {
+        const QScopedValueRollback<bool> quiet(handlersEnabled, false);
+        ui->horizontalSlider_Delay->setValue(delay);
+        setDelayText(delay);
+    }
     emitDataChange(SubwooferModule, DelayParam, -1);
 }
 

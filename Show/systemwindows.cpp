@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QIntValidator>
+#include <QScopedValueRollback>
 #include <QSignalMapper>
 
 namespace {
@@ -105,7 +106,7 @@ SystemWindows::~SystemWindows()
 
 void SystemWindows::updateFromData()
 {
-    busy = true;
+    const QScopedValueRollback<bool> quiet(busy, true);
     for (int c = 0; c < ChannelCount; ++c)
         sliderAt(c)->setValue(recordOf(c).maxVolume);
     for (int c = 0; c < ChannelCount; ++c)
@@ -114,7 +115,6 @@ void SystemWindows::updateFromData()
         lineEditAt(c)->setText(QString::number(recordOf(c).maxVolume));
     for (int c = 0; c < ChannelCount; ++c)
         lineEditAt(c + ChannelCount)->setText(QString::number(recordOf(c).powerOnVolume));
-    busy = false;
 }
 
 void SystemWindows::onLineEditValue(int num)
@@ -133,12 +133,11 @@ void SystemWindows::all_Slider_slot(int num)
 
 void SystemWindows::applyRow(int num, int value)
 {
-    busy = true;
+    const QScopedValueRollback<bool> quiet(busy, true);
     if (num >= 0 && num < ChannelCount)
         setMaximum(num, value);
     else if (num >= ChannelCount && num < RowCount)
         setPowerOn(num - ChannelCount, value);
-    busy = false;
 }
 
 // The power-on and live levels follow a lowered maximum; the power-on notice
