@@ -146,9 +146,9 @@ void ChannelPage::connectControls()
         connect(button, &QToolButton::clicked, button, [this, n] { onToolBtnClicked_S(n); }, Qt::DirectConnection);
     }
     if (m_phaseSwitch)
-        connect(m_phaseSwitch, SIGNAL(checkedChanged(bool)), this, SLOT(CheckedChanged_slot(bool)));
-    connect(m_chart, SIGNAL(valueChange(GEQ_Param)), this, SLOT(EQ_ValueChange(GEQ_Param)));
-    connect(m_chart, SIGNAL(selectChang(int)), this, SLOT(onSelectChang(int)));
+        connect(m_phaseSwitch, &SwitchButton::checkedChanged, this, &ChannelPage::CheckedChanged_slot);
+    connect(m_chart, &Chartview::valueChange, this, &ChannelPage::EQ_ValueChange);
+    connect(m_chart, &Chartview::selectChang, this, &ChannelPage::onSelectChang);
 }
 
 ChannelRecord &ChannelPage::record() const

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QScopedValueRollback>
 #include <QSignalMapper>
+#include <QSlider>
 
 #include <cmath>
 
@@ -156,7 +157,7 @@ EffectWindows::~EffectWindows()
 void EffectWindows::mapSlider(QSlider *slider, QSignalMapper *mapper, int id)
 {
     mapper->setMapping(slider, id);
-    connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
+    connect(slider, &QSlider::valueChanged, mapper, qOverload<>(&QSignalMapper::map));
 }
 
 void EffectWindows::connectRows()
@@ -171,8 +172,8 @@ void EffectWindows::connectRows()
         QLineEdit *edit = getLineEditObj(r);
         connect(edit, &QLineEdit::editingFinished, edit, [this, r] { onLineEditValue(r); }, Qt::DirectConnection);
     }
-    connect(cutMapper, SIGNAL(mapped(int)), this, SLOT(all_Slider_Cut_slot(int)));
-    connect(paramMapper, SIGNAL(mapped(int)), this, SLOT(all_Slider_Param_slot(int)));
+    connect(cutMapper, &QSignalMapper::mappedInt, this, &EffectWindows::all_Slider_Cut_slot);
+    connect(paramMapper, &QSignalMapper::mappedInt, this, &EffectWindows::all_Slider_Param_slot);
 }
 
 void EffectWindows::hideUnusedRows()

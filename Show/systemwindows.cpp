@@ -9,6 +9,7 @@
 #include <QIntValidator>
 #include <QScopedValueRollback>
 #include <QSignalMapper>
+#include <QSlider>
 
 namespace {
 
@@ -87,7 +88,7 @@ SystemWindows::SystemWindows(QWidget *parent)
         mapSlider(sliderAt(i), sliderMapper, i);
         connect(lineEditAt(i), &QLineEdit::editingFinished, this, [this, i] { onLineEditValue(i); });
     }
-    connect(sliderMapper, SIGNAL(mapped(int)), this, SLOT(all_Slider_slot(int)));
+    connect(sliderMapper, &QSignalMapper::mappedInt, this, &SystemWindows::all_Slider_slot);
     auto *validator = new QIntValidator(0, 99999, this);
     for (int i = 0; i < RowCount; ++i)
         lineEditAt(i)->setValidator(validator);
@@ -267,5 +268,5 @@ QLineEdit *SystemWindows::lineEditAt(int i) const
 void SystemWindows::mapSlider(QSlider *slider, QSignalMapper *mapper, int id)
 {
     mapper->setMapping(slider, id);
-    connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
+    connect(slider, &QSlider::valueChanged, mapper, qOverload<>(&QSignalMapper::map));
 }
