@@ -7,6 +7,7 @@
 
 #include "share/alldata.h"
 #include "share/channeleqblock.h"
+#include "share/protocol.h"
 
 #include <QHash>
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int EffectModule = 3;
 constexpr int GroupBands = 3;
 
 // What a block of the module may write and how long it is, from the band
@@ -30,7 +30,7 @@ struct Expected
 Expected expectedFor(int module)
 {
     Expected e;
-    e.sendsBlock = module >= 1 && module <= ParamBlock::ChannelCount && module != 6;
+    e.sendsBlock = module >= MusicModule && module <= MainOutModule && module != SystemModule;
     if (!e.sendsBlock)
         return e;
     if (module == EffectModule) {

@@ -7,6 +7,7 @@
 
 #include "share/alldata.h"
 #include "share/channeleqblock.h"
+#include "share/protocol.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,6 @@
 
 namespace {
 
-constexpr int SystemModule = 6;
-constexpr int HeartbeatModule = 250;
-constexpr int EqResetParam = 16;
-constexpr char EqBlockTag = 0x10;
-
 struct Channel
 {
     int module;
@@ -27,8 +23,11 @@ struct Channel
     int bandCount;
 };
 
-const Channel Channels[] = {{1, "music", 7},   {2, "microphone", 7}, {3, "effect", 0},  {4, "centre", 5},
-                            {5, "subwoofer", 3}, {7, "surround", 5},  {8, "main-out", 5}};
+const Channel Channels[] = {
+    {MusicModule, "music", 7},         {MicrophoneModule, "microphone", 7}, {EffectModule, "effect", 0},
+    {CentreModule, "centre", 5},       {SubwooferModule, "subwoofer", 3},   {SurroundModule, "surround", 5},
+    {MainOutModule, "main-out", 5},
+};
 
 bool write(const QString &folder, const QString &name, const QByteArray &bytes)
 {
@@ -80,19 +79,20 @@ QList<ReplyInput::Chunk> pieces(int pattern, const QByteArray &bytes, std::initi
 bool writeReplies(const QString &folder)
 {
     const QByteArray dump = AllData::packFullDump();
-    const QByteArray allData = frame(head(SystemModule, 2), dump);
-    const QByteArray recall = frame(head(SystemModule, 3), dump);
-    const QByteArray levelAck = frame(head(1, 1));
+    const QByteArray allData = frame(head(SystemModule, ReadAllCommand), dump);
+    const QByteArray recall = frame(head(SystemModule, RecallCommand), dump);
+    const QByteArray levelAck = frame(head(MusicModule, LevelParam));
     const QByteArray heartbeat = AllData::buildSendPack(HeartbeatModule, -1, -1).frame;
     const QByteArray noise = QByteArray::fromHex("00ffbda5bd0102a5");
-    const int level = ReplyInput::patternOf(1, 1);
+    const int level = ReplyInput::patternOf(MusicModule, LevelParam);
     const int beat = ReplyInput::patternOf(HeartbeatModule, -1);
-    const int readAll = ReplyInput::patternOf(SystemModule, 2);
-    const int recallMode = ReplyInput::patternOf(SystemModule, 3);
+    const int readAll = ReplyInput::patternOf(SystemModule, ReadAllCommand);
+    const int recallMode = ReplyInput::patternOf(SystemModule, RecallCommand);
 
     bool ok = write(folder, "ack-level", ReplyInput::encode(pieces(level, levelAck, {})))
         && write(folder, "ack-handshake",
-                 ReplyInput::encode(pieces(ReplyInput::patternOf(SystemModule, 1), frame(head(SystemModule, 1)), {})))
+                 ReplyInput::encode(pieces(ReplyInput::patternOf(SystemModule, ConnectCommand),
+                                           frame(head(SystemModule, ConnectCommand)), {})))
         && write(folder, "heartbeat-echo", ReplyInput::encode(pieces(beat, heartbeat, {})))
         && write(folder, "all-data", ReplyInput::encode(pieces(readAll, allData, {})))
         && write(folder, "all-data-in-three-pieces", ReplyInput::encode(pieces(readAll, allData, {100, 100})))
@@ -118,7 +118,7 @@ bool writeReplies(const QString &folder)
 bool writeDumps(const QString &folder)
 {
     const QByteArray dump = AllData::packFullDump();
-    return write(folder, "dump", dump) && write(folder, "dump-and-checksum", frame(head(SystemModule, 2), dump).mid(6))
+    return write(folder, "dump", dump) && write(folder, "dump-and-checksum", frame(head(SystemModule, ReadAllCommand), dump).mid(6))
         && write(folder, "one-byte-short", dump.left(dump.size() - 1));
 }
 
@@ -145,10 +145,10 @@ bool writeEqBlocks(const QString &folder)
         const QByteArray block = eqBlockReply(c.module).mid(6);
         ok = ok && write(folder, c.name, eqInput(c.module, c.bandCount, block));
     }
-    const QByteArray music = eqBlockReply(1).mid(6);
-    return ok && write(folder, "short-block", eqInput(1, 7, music.left(20)))
-        && write(folder, "band-count-over-the-arrays", eqInput(4, 40, music + music + music + music + music))
-        && write(folder, "no-band-in-use", eqInput(8, 0, music))
+    const QByteArray music = eqBlockReply(MusicModule).mid(6);
+    return ok && write(folder, "short-block", eqInput(MusicModule, 7, music.left(20)))
+        && write(folder, "band-count-over-the-arrays", eqInput(CentreModule, 40, music + music + music + music + music))
+        && write(folder, "no-band-in-use", eqInput(MainOutModule, 0, music))
         && write(folder, "system-module", eqInput(SystemModule, 7, music));
 }
 

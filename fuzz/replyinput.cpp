@@ -1,6 +1,7 @@
 #include "replyinput.h"
 
 #include "share/alldata.h"
+#include "share/protocol.h"
 
 namespace {
 
@@ -16,13 +17,13 @@ QList<QByteArray> buildPatterns()
         if (!patterns.contains(reply))
             patterns.append(reply);
     };
-    for (int module = 1; module <= 8; ++module) {
-        for (int param : {1, 4, 16})
+    for (int module = MusicModule; module <= MainOutModule; ++module) {
+        for (int param : {LevelParam, EqBandParam, EqResetParam})
             add(module, param);
     }
-    for (int command = 1; command <= 7; ++command)
-        add(6, command);
-    add(250, -1);
+    for (int command = ConnectCommand; command <= LockCommand; ++command)
+        add(SystemModule, command);
+    add(HeartbeatModule, -1);
     return patterns;
 }
 
