@@ -130,6 +130,8 @@ private slots:
     void nonFiniteValuesStayContained();
     void oddSizesAndBandCountsDrawSafely_data();
     void oddSizesAndBandCountsDrawSafely();
+    void bandColoursWrapAfterFifteen_data();
+    void bandColoursWrapAfterFifteen();
 
     void pressSelectsBandUnderPointer();
     void pressesStepThroughStackedItems();
@@ -140,6 +142,7 @@ private slots:
     void leftDragReportsClampedFreqAndGain();
     void rightDragKeepsQWithinLimits();
     void handleDragStaysOnItsSideAndReportsChangesOnly();
+    void handleHeldOnAFractionalCornerIsReportedOnce();
     void handleDragUsesLimitsWhenEnabled_data();
     void handleDragUsesLimitsWhenEnabled();
     void rightDragOfHandleAndMovesAfterReleaseDoNothing();
@@ -521,6 +524,32 @@ void TstChartview::oddSizesAndBandCountsDrawSafely()
         QCOMPARE(greenPixels(chart->grab().toImage()), 0);
 }
 
+void TstChartview::bandColoursWrapAfterFifteen_data()
+{
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<QRgb>("colour");
+    QTest::newRow("band 1") << 1 << qRgb(46, 204, 113);
+    QTest::newRow("band 15") << 15 << qRgb(94, 62, 94);
+    QTest::newRow("band 16") << 16 << qRgb(46, 204, 113);
+    QTest::newRow("band 21") << 21 << qRgb(236, 212, 82);
+    QTest::newRow("band 31") << 31 << qRgb(46, 204, 113);
+}
+
+// Every band sits on one spot, so the last one's marker is on top.
+void TstChartview::bandColoursWrapAfterFifteen()
+{
+    QFETCH(int, bands);
+    QFETCH(QRgb, colour);
+    auto chart = shownChart(800, 300);
+    QVERIFY(chart);
+    chart->setEqData(flatBands(bands));
+    const QPoint onRing = (markerOf(*chart, 0) + QPointF(-9, 0)).toPoint();
+    const QRgb shown = chart->grab().toImage().pixel(onRing);
+    QVERIFY2(std::abs(qRed(shown) - qRed(colour)) <= 8 && std::abs(qGreen(shown) - qGreen(colour)) <= 8
+                 && std::abs(qBlue(shown) - qBlue(colour)) <= 8,
+             qPrintable(QString::number(shown, 16)));
+}
+
 void TstChartview::pressSelectsBandUnderPointer()
 {
     auto chart = shownChart();
@@ -694,6 +723,31 @@ void TstChartview::handleDragStaysOnItsSideAndReportsChangesOnly()
     for (const GEQ_Param &report : reports)
         QCOMPARE(report.index, qint16(Chartview::HpfHandle));
     QCOMPARE(chart->eqData().lpfFreq, 1000.f);
+}
+
+// A corner from the image need not be whole; a handle held on one reports
+// its whole hertz once, not at every move.
+void TstChartview::handleHeldOnAFractionalCornerIsReportedOnce()
+{
+    auto chart = shownChart();
+    QVERIFY(chart);
+    EQ_Data data = flatBands(0);
+    data.hpfFreq = 80;
+    data.lpfFreq = 1000.5f;
+    chart->setEqData(data);
+    QList<GEQ_Param> reports;
+    connect(chart.get(), &Chartview::valueChange, [&](GEQ_Param p) { reports.append(p); });
+    press(chart.get(), handleOf(*chart, 0));
+    QCOMPARE(Chartview::selectIndex, 100);
+
+    const float y = chart->gainToY(0);
+    for (float hz : {2000.f, 5000.f, 3000.f, 12000.f})
+        move(chart.get(), QPointF(chart->freqToX(hz), y));
+    release(chart.get(), QPointF(chart->freqToX(12000), y));
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].freq, qint16(1000));
+    QCOMPARE(reports[0].index, qint16(100));
+    QCOMPARE(chart->eqData().hpfFreq, 1000.5f);
 }
 
 void TstChartview::handleDragUsesLimitsWhenEnabled_data()

@@ -290,6 +290,8 @@ void TestEffectWindows::cutEditClampsAndKeepsPairOrder_data()
     QTest::newRow("echo low-pass handle inside range") << 3 << "drag" << "9000" << 9000 << "9.0KHZ" << -1;
     QTest::newRow("reverb low-pass handle onto low cut") << 1 << "drag" << "2500" << 3000 << "3.0KHZ" << 3000;
     QTest::newRow("reverb high-pass handle past high cut") << 0 << "drag" << "6000" << 5000 << "5.0KHZ" << 5000;
+    QTest::newRow("reverb high-pass handle at its maximum past high cut")
+        << 0 << "drag" << "8000" << 5000 << "5.0KHZ" << 5000;
 }
 
 void TestEffectWindows::cutEditClampsAndKeepsPairOrder()

@@ -78,6 +78,8 @@ private slots:
     void cutSliderStopsAtOtherCut();
     void faderMoveUpdatesFieldAndChart();
     void chartDragOfBandUpdatesWidgets();
+    void chartReportIsHeldToTheBytes_data();
+    void chartReportIsHeldToTheBytes();
     void handleReportsMoveCuts_data();
     void handleReportsMoveCuts();
     void handleDragAnnouncesEveryStep();
@@ -303,6 +305,46 @@ void TestMicroPhoneWindows::chartDragOfBandUpdatesWidgets()
     expectOnly(*spy, {2, 4, 6});
 }
 
+void TestMicroPhoneWindows::chartReportIsHeldToTheBytes_data()
+{
+    QTest::addColumn<float>("gain");
+    QTest::addColumn<float>("q");
+    QTest::addColumn<int>("freq");
+    QTest::addColumn<int>("gainByte");
+    QTest::addColumn<int>("qByte");
+    QTest::addColumn<int>("storedFreq");
+
+    QTest::newRow("in range") << 6.0f << 2.5f << 700 << 120 << 25 << 700;
+    // 2.3 in single precision lies just below 2.3; the byte is still 23.
+    QTest::newRow("q one decimal") << 0.0f << 2.3f << 700 << 90 << 23 << 700;
+    QTest::newRow("q finer than a tenth") << 0.0f << 2.37f << 700 << 90 << 23 << 700;
+    QTest::newRow("above every range") << 25.0f << 30.0f << 30000 << 180 << 200 << 20000;
+    QTest::newRow("below every range") << -30.0f << 0.1f << 5 << 0 << 4 << 20;
+}
+
+void TestMicroPhoneWindows::chartReportIsHeldToTheBytes()
+{
+    QFETCH(float, gain);
+    QFETCH(float, q);
+    QFETCH(int, freq);
+    QFETCH(int, gainByte);
+    QFETCH(int, qByte);
+    QFETCH(int, storedFreq);
+
+    GEQ_Param report;
+    report.gain = gain;
+    report.q = q;
+    report.freq = qint16(freq);
+    report.index = 2;
+    emit chart()->valueChange(report);
+
+    QCOMPARE(int(mic().gain[2]), gainByte);
+    QCOMPARE(int(mic().q[2]), qByte);
+    QCOMPARE(mic().freq[2], storedFreq);
+    QCOMPARE(child<DSlider>("verticalSlider_f3")->value(), gainByte);
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 4, 2}}));
+}
+
 void TestMicroPhoneWindows::handleReportsMoveCuts_data()
 {
     QTest::addColumn<int>("index");
@@ -382,6 +424,11 @@ void TestMicroPhoneWindows::modeComboStoresMode()
 
     QTest::keyClick(mode, Qt::Key_Down);
     QCOMPARE(mode->currentText(), QString("2"));
+    QCOMPARE(int(mic().micMF), 2);
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 7, -1}}));
+
+    // A combo left without a choice (index -1) stores and announces nothing.
+    mode->setCurrentIndex(-1);
     QCOMPARE(int(mic().micMF), 2);
     QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 7, -1}}));
 }

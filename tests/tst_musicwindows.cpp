@@ -506,6 +506,10 @@ void TestMusicWindows::lookupsFallBackToBandOne()
     // A band outside the page stores nothing.
     const QByteArray before(reinterpret_cast<const char *>(&music()), sizeof(ChannelRecord));
     page->onLineFinished_G(9);
+    page->onLineFinished_F(7);
+    page->onLineFinished_F(-1);
+    page->onLineFinished_Q(7);
+    page->onLineFinished_Q(-1);
     page->onToolBtnClicked_S(-3);
     page->onSliderMoved_G(7);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&music()), sizeof(ChannelRecord)), before);
