@@ -25,6 +25,7 @@ private slots:
     void sendsNothingOnNo();
     void refusesWhileNotConnected();
     void forgetsAResetThatTimesOut();
+    void forgetsAResetOnAPortSwitch();
     void doesNotReadBackAfterADisconnect();
 
 private:
@@ -110,6 +111,30 @@ void TestFactoryRestore::forgetsAResetThatTimesOut()
     // The next connection is an ordinary one, with its heartbeat.
     f->unit().setSilent(false);
     QVERIFY(f->connectAndSync());
+    QVERIFY(!f->boxes().texts().contains("恢复出厂成功！"));
+    QVERIFY(f->heartTimer()->isActive());
+}
+
+void TestFactoryRestore::forgetsAResetOnAPortSwitch()
+{
+    SimulatedUnit second;
+    QVERIFY(second.isOpen());
+    second.setDump(ShellFixture::patternedDump());
+    ShellFixture::usePorts({f->unit().portEntry(), second.portEntry()});
+    QVERIFY(f->connectAndSync());
+
+    // The reset is asked and the adapter pulled before the unit answers; the
+    // next candidate's read-all is an ordinary connection, not the read-back.
+    f->unit().setSilent(true);
+    f->boxes().setAnswer(QMessageBox::Yes);
+    restoreAction()->trigger();
+    f->boxes().setAnswer(QMessageBox::Ok);
+    QVERIFY(AllData::factoryResetPending);
+    f->unit().vanish();
+
+    QTRY_COMPARE_WITH_TIMEOUT(f->boxes().texts().count("设备连接完成！"), 2, 10000);
+    QCOMPARE(AllData::device.address, second.portName());
+    QVERIFY(!AllData::factoryResetPending);
     QVERIFY(!f->boxes().texts().contains("恢复出厂成功！"));
     QVERIFY(f->heartTimer()->isActive());
 }

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "share/alldata.h"
+#include "support/filedialogdriver.h"
 #include "support/linkharness.h"
 #include "support/messageboxwatcher.h"
 #include "support/shellfixture.h"
@@ -8,11 +9,13 @@
 
 #include <QAbstractSlider>
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -130,25 +133,38 @@ void TestPanelLock::locksLocallyWhileNotConnected()
 
 void TestPanelLock::followsTheLockFlagOfADump_data()
 {
-    QTest::addColumn<bool>("recall");
-    QTest::newRow("all-data reply") << false;
-    QTest::newRow("recalled mode") << true;
+    QTest::addColumn<QString>("source");
+    QTest::newRow("all-data reply") << "sync";
+    QTest::newRow("recalled mode") << "recall";
+    QTest::newRow("mode file") << "file";
 }
 
 void TestPanelLock::followsTheLockFlagOfADump()
 {
-    QFETCH(bool, recall);
+    QFETCH(QString, source);
     QByteArray locked = ShellFixture::patternedDump();
     locked[AllData::FullDumpSize - 3] = 2;
-    if (recall) {
+    if (source == "sync") {
+        f->unit().setDump(locked);
+        QVERIFY(f->connectAndSync());
+    } else if (source == "recall") {
         QVERIFY(f->connectAndSync());
         verifyLocked(false);
         f->unit().setDump(locked);
         f->menuItem(2, 1)->trigger();
         QTRY_COMPARE(f->boxes().texts().last(), QString("调用模式完成！"));
     } else {
-        f->unit().setDump(locked);
         QVERIFY(f->connectAndSync());
+        verifyLocked(false);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("locked.vl"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(locked), qint64(locked.size()));
+        file.close();
+        FileDialogDriver dialogs;
+        dialogs.setPath(file.fileName());
+        f->menuItem(2, 8)->trigger();
+        QTRY_COMPARE(f->boxes().texts().last(), QString("数据更新完成！"));
     }
     verifyLocked(true);
 

@@ -1,3 +1,4 @@
+#include "Show/homewindow.h"
 #include "mainwindow.h"
 #include "share/alldata.h"
 #include "support/filedialogdriver.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +43,11 @@ private:
 
     QString dataPath(const QString &name) const;
     static void changeImage();
+    // Changes every field of the image and shows it on the home page.
+    void changeShownImage() const;
+    // The music level and the music page's low cut as shown, and as the image holds them.
+    QStringList shownMusic() const;
+    static QStringList musicOfImage();
 
     QString m_startDir;
     QScopedPointer<QTemporaryDir> m_dir;
@@ -64,6 +71,23 @@ void TestUserModes::cleanup()
     f.reset();
     QDir::setCurrent(m_startDir);
     m_dir.reset();
+}
+
+void TestUserModes::changeShownImage() const
+{
+    changeImage();
+    TestSupport::namedChild<HomeWindow>(&f->window(), "HomeWindow")->updateFromData();
+    QCOMPARE(shownMusic(), musicOfImage());
+}
+
+QStringList TestUserModes::shownMusic() const
+{
+    return {f->field("HomeWindow", "lineEdit_MusVol")->text(), f->field("widget_Mus", "lineEdit_LCut")->text()};
+}
+
+QStringList TestUserModes::musicOfImage()
+{
+    return {QString::number(AllData::param.channel[0].volume), QString("%1Hz").arg(AllData::param.channel[0].lowCut)};
 }
 
 QString TestUserModes::dataPath(const QString &name) const
@@ -100,12 +124,16 @@ void TestUserModes::storesAndRecallsAModeThroughTheUnit()
     other[0] = char(0x55);
     other[100] = char(0x22);
     f->unit().setDump(other);
+    changeShownImage();
+    const QStringList shownBefore = shownMusic();
     sent = f->unit().frameCount();
     f->menuItem(RecallMenu, 2)->trigger();
     QTRY_COMPARE(f->boxes().texts().last(), QString("调用模式完成！"));
     QCOMPARE(f->boxes().seen().last().title, QString("提示"));
     QCOMPARE(f->unit().frame(sent).bytes, hex("BD A5 00 03 06 03 03 F3"));
     QCOMPARE(AllData::packFullDump(), stored);
+    QCOMPARE(shownMusic(), musicOfImage());
+    QVERIFY(shownMusic() != shownBefore);
     QCOMPARE(int(AllData::param.currentMode), 3);
     for (int i = 0; i < 8; ++i)
         QCOMPARE(f->menuItem(RecallMenu, i)->isChecked(), i == 2);
@@ -153,12 +181,16 @@ void TestUserModes::savesAndLoadsAModeFile()
     work = changed;
     AllData::unpackFullDump(work);
     QCOMPARE(AllData::packFullDump(), changed);
+    TestSupport::namedChild<HomeWindow>(&f->window(), "HomeWindow")->updateFromData();
+    const QString lowCutBefore = f->field("widget_Mus", "lineEdit_LCut")->text();
     const int sent = f->unit().frameCount();
 
     f->menuItem(RecallMenu, FileItem)->trigger();
     QCOMPARE(m_dialogs->seen().last().caption, QString("打开数据"));
     QCOMPARE(m_dialogs->seen().last().filters, QStringList{"Velmora Files(*.vl)"});
     QCOMPARE(AllData::packFullDump(), expected);
+    QCOMPARE(shownMusic(), musicOfImage());
+    QVERIFY(f->field("widget_Mus", "lineEdit_LCut")->text() != lowCutBefore);
 
     QTRY_COMPARE(f->boxes().texts().last(), QString("数据更新完成！"));
     QCOMPARE(AllData::packFullDump(), expected);
