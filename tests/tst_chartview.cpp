@@ -141,8 +141,8 @@ private slots:
     void leftDragReportsClampedFreqAndGain_data();
     void leftDragReportsClampedFreqAndGain();
     void rightDragKeepsQWithinLimits();
+    void handleDragStaysOnItsSideAndReportsChangesOnly_data();
     void handleDragStaysOnItsSideAndReportsChangesOnly();
-    void handleHeldOnAFractionalCornerIsReportedOnce();
     void handleDragUsesLimitsWhenEnabled_data();
     void handleDragUsesLimitsWhenEnabled();
     void rightDragOfHandleAndMovesAfterReleaseDoNothing();
@@ -697,13 +697,23 @@ void TstChartview::rightDragKeepsQWithinLimits()
     QCOMPARE(reports.size(), 5);
 }
 
+void TstChartview::handleDragStaysOnItsSideAndReportsChangesOnly_data()
+{
+    QTest::addColumn<float>("lpfFreq");
+    QTest::newRow("whole corner") << 1000.f;
+    // A corner from the image need not be whole; held on it, the handle
+    // reports its whole hertz once, not at every move.
+    QTest::newRow("fractional corner") << 1000.5f;
+}
+
 void TstChartview::handleDragStaysOnItsSideAndReportsChangesOnly()
 {
+    QFETCH(float, lpfFreq);
     auto chart = shownChart();
     QVERIFY(chart);
     EQ_Data data = flatBands(0);
     data.hpfFreq = 80;
-    data.lpfFreq = 1000;
+    data.lpfFreq = lpfFreq;
     chart->setEqData(data);
     QList<GEQ_Param> reports;
     connect(chart.get(), &Chartview::valueChange, [&](GEQ_Param p) { reports.append(p); });
@@ -722,32 +732,7 @@ void TstChartview::handleDragStaysOnItsSideAndReportsChangesOnly()
     QVERIFY2(std::abs(reports[2].freq - 500) <= 6, qPrintable(QString::number(reports[2].freq)));
     for (const GEQ_Param &report : reports)
         QCOMPARE(report.index, qint16(Chartview::HpfHandle));
-    QCOMPARE(chart->eqData().lpfFreq, 1000.f);
-}
-
-// A corner from the image need not be whole; a handle held on one reports
-// its whole hertz once, not at every move.
-void TstChartview::handleHeldOnAFractionalCornerIsReportedOnce()
-{
-    auto chart = shownChart();
-    QVERIFY(chart);
-    EQ_Data data = flatBands(0);
-    data.hpfFreq = 80;
-    data.lpfFreq = 1000.5f;
-    chart->setEqData(data);
-    QList<GEQ_Param> reports;
-    connect(chart.get(), &Chartview::valueChange, [&](GEQ_Param p) { reports.append(p); });
-    press(chart.get(), handleOf(*chart, 0));
-    QCOMPARE(Chartview::selectIndex, 100);
-
-    const float y = chart->gainToY(0);
-    for (float hz : {2000.f, 5000.f, 3000.f, 12000.f})
-        move(chart.get(), QPointF(chart->freqToX(hz), y));
-    release(chart.get(), QPointF(chart->freqToX(12000), y));
-    QCOMPARE(reports.size(), 1);
-    QCOMPARE(reports[0].freq, qint16(1000));
-    QCOMPARE(reports[0].index, qint16(100));
-    QCOMPARE(chart->eqData().hpfFreq, 1000.5f);
+    QCOMPARE(chart->eqData().lpfFreq, lpfFreq);
 }
 
 void TstChartview::handleDragUsesLimitsWhenEnabled_data()
