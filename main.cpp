@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
 {
     registerLinkTypes();
     QApplication app(argc, argv);
+    Startup::substituteFonts();
     const int language = Startup::readLanguage();
     const QString catalogue = Startup::cataloguePath(language);
     Startup::setApplicationFont();

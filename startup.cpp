@@ -30,6 +30,17 @@ QString cataloguePath(int language)
     }
 }
 
+void substituteFonts()
+{
+    // WenQuanYi Micro Hei: measured at the forms' sizes in both languages,
+    // its Latin letters and digits are the narrowest of the Debian faces on
+    // offer, and CJK glyphs are equally wide in all of them. Family names
+    // match in any case, so "Microsoft YaHei" also serves "Microsoft Yahei".
+    const QStringList standIns{QStringLiteral("WenQuanYi Micro Hei")};
+    for (const char *family : {"微软雅黑", "Microsoft YaHei", "宋体"})
+        QFont::insertSubstitutions(QString::fromUtf8(family), standIns);
+}
+
 void setApplicationFont()
 {
     QFont font;

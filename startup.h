@@ -19,6 +19,11 @@ int readLanguage();
 // ":/language/ch.qm" for 0, ":/language/en.qm" for 1, empty for anything else.
 QString cataloguePath(int language);
 
+// Stand-ins for the Windows families the forms and widgets name
+// ("微软雅黑" / "Microsoft YaHei", "宋体"), which Linux does not have; the
+// forms' texts fit with them. Call before any widget is made.
+void substituteFonts();
+
 void setApplicationFont();
 
 // Loads the catalogue and installs the translator only when the load succeeds.

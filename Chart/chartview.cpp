@@ -623,7 +623,7 @@ void Chartview::drawMarker(QPainter &painter, int band)
     const QColor &colour = bandColours[band % BandColourCount];
     drawRing(painter, QPointF(x, y), selected, colour, 2);
 
-    painter.setFont(labelFont(labelFontSize));
+    painter.setFont(markerFont());
     painter.setPen(colour);
     painter.drawText(QRectF(x - 8, y - 8, 16, 16), Qt::AlignCenter, QString::number(band + 1));
     if (!selected)
@@ -653,9 +653,9 @@ void Chartview::drawFilterHandle(QPainter &painter, int which)
     drawRing(painter, QPointF(x, y), selected, which == 0 ? hpfRingColour : lpfRingColour,
              which == 0 ? 1 : 2);
 
-    painter.setFont(labelFont(labelFontSize));
+    painter.setFont(markerFont());
     painter.setPen(handleNameColour);
-    painter.drawText(QRectF(x - 8, y - 8, 16, 16), Qt::AlignCenter, which == 0 ? "HPF" : "LPF");
+    painter.drawText(handleNameBox(QPointF(x, y)), Qt::AlignCenter, which == 0 ? "HPF" : "LPF");
     if (selected) {
         painter.setFont(selectedFont());
         painter.setPen(selectedLabelColour);
@@ -663,6 +663,18 @@ void Chartview::drawFilterHandle(QPainter &painter, int which)
                          QString::number(truncated(corner)) + "Hz");
     }
     (which == 0 ? hpfBox : lpfBox) = QRectF(x - 10, y - 10, 20, 20);
+}
+
+QFont Chartview::markerFont() const
+{
+    return labelFont(labelFontSize);
+}
+
+// Wide enough for "HPF" in Norasi at 8 points; the band numbers keep their
+// 16-pixel boxes.
+QRectF Chartview::handleNameBox(QPointF centre)
+{
+    return QRectF(centre.x() - 10.5, centre.y() - 8, 21, 16);
 }
 
 void Chartview::drawBypassText(QPainter &painter)

@@ -5,6 +5,7 @@
 #include "Chart/geqparam.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
@@ -60,6 +61,11 @@ public:
     const EQ_Data &eqData() const { return eq; }
     float freqToX(float hz) const;
     float gainToY(float db) const;
+
+    // The font of the band numbers and handle names, and the box a handle's
+    // name is centred in around the handle at `centre`.
+    QFont markerFont() const;
+    static QRectF handleNameBox(QPointF centre);
 
 signals:
     void valueChange(GEQ_Param param);

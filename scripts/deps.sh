@@ -5,7 +5,7 @@
 # the script needs no privileges at all.
 set -euo pipefail
 packages=(cmake g++ make qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
-          fonts-wqy-microhei clang libclang-rt-14-dev)
+          fonts-wqy-microhei fonts-tlwg-norasi clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -12,14 +12,18 @@
 #include "Show/surroundwindows.h"
 #include "Show/systemwindows.h"
 #include "share/alldata.h"
+#include "startup.h"
+#include "widgets/switchbutton.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTextStream>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -129,6 +133,18 @@ PageShot shotOf(const char *file, QSize size, const char *pressed = nullptr, boo
             [](QWidget *page) { static_cast<Page *>(page)->updateFromData(); }, pressed, chineseOnly};
 }
 
+// Lets the page's switches finish gliding to the states just shown; a
+// switch that never stops is grabbed where it is after two seconds.
+void waitForSwitches(const QWidget *page)
+{
+    const QList<SwitchButton *> switches = page->findChildren<SwitchButton *>();
+    QElapsedTimer clock;
+    clock.start();
+    while (std::any_of(switches.begin(), switches.end(), [](const SwitchButton *s) { return s->isGliding(); })
+           && clock.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
 bool shoot(const PageShot &shot, const QDir &out, const QString &language)
 {
     std::unique_ptr<QWidget> page(shot.build());
@@ -143,6 +159,7 @@ bool shoot(const PageShot &shot, const QDir &out, const QString &language)
         QApplication::sendEvent(page->findChild<QWidget *>(QLatin1String(shot.pressed)), &press);
     }
     QApplication::processEvents();
+    waitForSwitches(page.get());
     const QString file = out.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(shot.file), language));
     const bool saved = page->grab().save(file);
     QTextStream(stdout) << (saved ? "wrote " : "could not write ") << file << '\n';
@@ -154,6 +171,8 @@ bool shoot(const PageShot &shot, const QDir &out, const QString &language)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Startup::substituteFonts();
+    Startup::setApplicationFont();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     if (!out.mkpath(QStringLiteral("."))) {
         qWarning("cannot create %s", qPrintable(out.path()));

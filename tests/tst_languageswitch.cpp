@@ -1,15 +1,13 @@
 #include "mainwindow.h"
 #include "share/alldata.h"
 #include "startup.h"
-#include "support/shellfixture.h"
+#include "support/startedshell.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -33,32 +31,23 @@ private:
     QString homeTab(int index) const;
     static QString settingsLanguage();
 
-    QString m_startDir;
-    QScopedPointer<QTemporaryDir> m_dir;
-    QScopedPointer<ShellFixture> f;
-    QTranslator *m_translator = nullptr;
+    QScopedPointer<StartedShell> m_shell;
+    ShellFixture *f = nullptr;
 };
 
 void TestLanguageSwitch::init()
 {
-    m_startDir = QDir::currentPath();
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    f.reset(new ShellFixture);
     // Start-up as main() does it, with no settings file.
-    m_translator = new QTranslator(qApp);
-    f->window().setTranslator(m_translator, 0);
-    QVERIFY(Startup::installCatalogue(m_translator, Startup::cataloguePath(0)));
+    m_shell.reset(new StartedShell);
+    QVERIFY(m_shell->isReady());
+    f = &m_shell->fixture();
     QCoreApplication::sendPostedEvents();
 }
 
 void TestLanguageSwitch::cleanup()
 {
-    f.reset();
-    QCoreApplication::removeTranslator(m_translator);
-    delete m_translator;
-    QDir::setCurrent(m_startDir);
-    m_dir.reset();
+    f = nullptr;
+    m_shell.reset();
 }
 
 void TestLanguageSwitch::choose(const QString &item)
@@ -125,7 +114,7 @@ void TestLanguageSwitch::reloadsTheCheckedLanguage()
     choose("中文(&C)");
     QVERIFY(f->action("中文(&C)")->isChecked());
     QVERIFY(!f->action("英文(&E)")->isChecked());
-    QCOMPARE(m_translator->language(), QString("zh_CN"));
+    QCOMPARE(m_shell->translator()->language(), QString("zh_CN"));
     QCOMPARE(settingsLanguage(), QString("0"));
 }
 

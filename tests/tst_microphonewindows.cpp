@@ -572,7 +572,8 @@ void TestMicroPhoneWindows::formHoldsItsWidgets()
     const QStringList items{"OFF", "1", "2", "3"};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(mode->itemText(i), items[i]);
-    QCOMPARE(child<QWidget>("widget_3")->size(), QSize(181, 250));
+    // Two pixels wider than first drawn, so that "麦克风低通：" shows whole.
+    QCOMPARE(child<QWidget>("widget_3")->size(), QSize(183, 250));
     QCOMPARE(child<QWidget>("widget_4")->size(), QSize(600, 250));
     QCOMPARE(child<DSlider>("verticalSlider_f7")->parentWidget(), child<QWidget>("widget_4"));
     QCOMPARE(child<SwitchButton>("widget_Switch")->parentWidget(), child<QWidget>("widget_6"));

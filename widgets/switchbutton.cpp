@@ -24,6 +24,11 @@ SwitchButton::SwitchButton(QWidget *parent)
     setFont(font);
 }
 
+bool SwitchButton::isGliding() const
+{
+    return animTimer->isActive();
+}
+
 void SwitchButton::setChecked(bool checked)
 {
     DEBUG_LINE << "测试数据 setChecked" << checked << this->checked << setCheckedAnimated;

@@ -25,6 +25,8 @@ public:
     explicit SwitchButton(QWidget *parent = nullptr);
 
     bool isChecked() const { return checked; }
+    // True while the knob is still on its way to the end of a new state.
+    bool isGliding() const;
 
 signals:
     void checkedChanged(bool checked);
