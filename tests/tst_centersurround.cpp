@@ -84,14 +84,12 @@ private slots:
     void typedLevelIsClampedStoredAndAnnounced();
     void slidLevelIsStoredAndAnnounced_data();
     void slidLevelIsStoredAndAnnounced();
-    void bandEditsAnnounceOwnModule_data();
-    void bandEditsAnnounceOwnModule();
+    void qEntryIsLogged_data();
+    void qEntryIsLogged();
     void refreshShowsThreeBandsAndEmitsNothing_data();
     void refreshShowsThreeBandsAndEmitsNothing();
     void unusedControlsStayHidden_data();
     void unusedControlsStayHidden();
-    void lookupsNameTheirPage_data();
-    void lookupsNameTheirPage();
     void textsFollowLanguageChange_data();
     void textsFollowLanguageChange();
 
@@ -246,103 +244,24 @@ void TestCenterSurround::slidLevelIsStoredAndAnnounced()
     QCOMPARE(spy->size(), stored == 0 ? 1 : 2);
 }
 
-void TestCenterSurround::bandEditsAnnounceOwnModule_data()
+void TestCenterSurround::qEntryIsLogged_data()
 {
     QTest::addColumn<QString>("which");
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("param"); // 0: nothing announced
-    QTest::addColumn<int>("index");
-
-    for (const char *which : {"centre", "surround"}) {
-        const QString name = QString::fromLatin1(which);
-        QTest::addRow("%s gain typed", which) << name << "gain" << 4 << 2;
-        QTest::addRow("%s frequency typed", which) << name << "freq" << 4 << 1;
-        QTest::addRow("%s q typed", which) << name << "q" << 4 << 0;
-        QTest::addRow("%s fader", which) << name << "fader" << 4 << 1;
-        QTest::addRow("%s type button", which) << name << "type" << 4 << 2;
-        QTest::addRow("%s chart drag", which) << name << "drag" << 4 << 1;
-        QTest::addRow("%s chart drag past the bands", which) << name << "dragOutside" << 0 << 0;
-        QTest::addRow("%s chart handle", which) << name << "dragHandle" << 0 << 0;
-        QTest::addRow("%s eq switch", which) << name << "eqSwitch" << 4 << 0;
-        QTest::addRow("%s eq reset", which) << name << "reset" << 16 << -1;
-    }
+    QTest::newRow("centre") << "centre";
+    QTest::newRow("surround") << "surround";
 }
 
-void TestCenterSurround::bandEditsAnnounceOwnModule()
+// The two pages log each Q entry: guard and band, then the text and its Q
+// twice. What the entry stores is the band-EQ pages' own (tst_bandeqpages).
+void TestCenterSurround::qEntryIsLogged()
 {
     QFETCH(QString, which);
-    QFETCH(QString, action);
-    QFETCH(int, param);
-    QFETCH(int, index);
-
     open(which);
-    ChannelRecord &rec = AllData::param.channel[moduleOf(which) - 1];
-    const QByteArray before = image();
-    Chartview *chart = child<Chartview>("widget_EQ_View");
-    GEQ_Param report;
-    report.gain = 6.0f;
-    report.q = 2.5f;
-    report.freq = 700;
-
-    if (action == "gain") {
-        typeInto(child<QLineEdit>("lineEdit_gain3"), "25");
-        QCOMPARE(int(rec.gain[2]), 180);
-        QCOMPARE(child<DSlider>("verticalSlider_f3")->value(), 180);
-        QCOMPARE(chart->eqData().gain[2], 18.0f);
-    } else if (action == "freq") {
-        typeInto(child<QLineEdit>("lineEdit_f2"), "750Hz");
-        QCOMPARE(rec.freq[1], 750);
-        QCOMPARE(chart->eqData().freq[1], 750.0f);
-    } else if (action == "q") {
-        // The entry is logged: guard and band, then the text and its Q twice.
-        QTest::ignoreMessage(QtDebugMsg,
-                             QRegularExpression("^\\[Show/channelpage\\] \\[\\d+\\] onLineFinished_Q true 0$"));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("onLineFinished_Q \"2.3\" 2.3 2.3$"));
-        typeInto(child<QLineEdit>("lineEdit_q1"), "2.3");
-        QCOMPARE(int(rec.q[0]), 23);
-    } else if (action == "fader") {
-        QTest::keyClick(child<DSlider>("verticalSlider_f2"), Qt::Key_Up);
-        QCOMPARE(int(rec.gain[1]), 91);
-        QCOMPARE(child<QLineEdit>("lineEdit_gain2")->text(), QString("+0.2dB"));
-    } else if (action == "type") {
-        QTest::mouseClick(child<QToolButton>("toolButton_LS3"), Qt::LeftButton);
-        QCOMPARE(int(rec.type[2]), 1);
-        QCOMPARE(chart->eqData().type[2], 1);
-    } else if (action == "drag" || action == "dragOutside" || action == "dragHandle") {
-        report.index = qint16(action == "drag" ? 1 : action == "dragOutside" ? 5 : Chartview::HpfHandle);
-        emit chart->valueChange(report);
-        if (action == "drag") {
-            QCOMPARE(int(rec.gain[1]), 120);
-            QCOMPARE(rec.freq[1], 700);
-            QCOMPARE(int(rec.q[1]), 25);
-            QCOMPARE(child<QLineEdit>("lineEdit_f2")->text(), QString("700Hz"));
-        }
-    } else if (action == "eqSwitch") {
-        QTest::mouseClick(child<QToolButton>("toolButton_EqSw"), Qt::LeftButton);
-        QCOMPARE(int(rec.eqSwitch), 1);
-    } else {
-        QTest::mouseClick(child<QToolButton>("toolButton_reset"), Qt::LeftButton);
-        QCOMPARE(image(), before);
-    }
-
-    const QList<Notice> sent = noticeList(*spy);
-    if (param == 0) {
-        QVERIFY(sent.isEmpty());
-        QCOMPARE(image(), before);
-    } else {
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent[0].module, moduleOf(which));
-        QCOMPARE(sent[0].param, param);
-        QCOMPARE(sent[0].index, index);
-    }
-    // Nothing on the page reaches the two entries it does not show.
-    const QByteArray after = image();
-    const int offset = int(reinterpret_cast<const char *>(&rec) - reinterpret_cast<const char *>(&AllData::param));
-    for (int entry : {3, 4}) {
-        for (int field : {67, 98, 256})
-            QCOMPARE(after[offset + field + entry], before[offset + field + entry]);
-        QCOMPARE(after.mid(offset + 132 + 4 * entry, 4), before.mid(offset + 132 + 4 * entry, 4));
-    }
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression("^\\[Show/channelpage\\] \\[\\d+\\] onLineFinished_Q true 0$"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("onLineFinished_Q \"2.3\" 2.3 2.3$"));
+    typeInto(child<QLineEdit>("lineEdit_q1"), "2.3");
+    QCOMPARE(int(AllData::param.channel[moduleOf(which) - 1].q[0]), 23);
 }
 
 void TestCenterSurround::refreshShowsThreeBandsAndEmitsNothing_data()
@@ -445,31 +364,6 @@ void TestCenterSurround::unusedControlsStayHidden()
     page->updateFromData();
     QCOMPARE(child<SwitchButton>("widget_Switch")->isChecked(), false);
     QVERIFY(spy->isEmpty());
-}
-
-void TestCenterSurround::lookupsNameTheirPage_data()
-{
-    QTest::addColumn<QString>("which");
-    QTest::addColumn<QString>("className");
-
-    QTest::newRow("centre") << "centre" << "CenterWindows";
-    QTest::newRow("surround") << "surround" << "SurroundWindows";
-}
-
-void TestCenterSurround::lookupsNameTheirPage()
-{
-    QFETCH(QString, which);
-    QFETCH(QString, className);
-
-    open(which);
-    QCOMPARE(page->numToLineEdit_G(4), child<QLineEdit>("lineEdit_gain5"));
-    QCOMPARE(page->numToToolBtn_S(14), child<QToolButton>("toolButton_HS5"));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(className + "::numToLineEdit_G Error: 5$"));
-    QCOMPARE(page->numToLineEdit_G(5), child<QLineEdit>("lineEdit_gain1"));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(className + "::numToToolBtn_S Error: 15$"));
-    QCOMPARE(page->numToToolBtn_S(15), child<QToolButton>("toolButton_p1"));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(className + "::numToSlider_G Error: -1$"));
-    QCOMPARE(page->numToSlider_G(-1), child<DSlider>("verticalSlider_f1"));
 }
 
 void TestCenterSurround::textsFollowLanguageChange_data()

@@ -81,7 +81,6 @@ private slots:
     void bandEditLandsInItsGroup();
     void pressLoadsGroupIntoChart_data();
     void pressLoadsGroupIntoChart();
-    void chartDragOfReverbBandUpdatesItsWidgets();
     void cutEditClampsAndKeepsPairOrder_data();
     void cutEditClampsAndKeepsPairOrder();
     void cutTextShowsHertzOrKilohertz_data();
@@ -89,8 +88,8 @@ private slots:
     void paramRowStoresItsByte_data();
     void paramRowStoresItsByte();
     void hidesUnusedRows();
-    void eqSwitchServesBothGroupsAndResetOnlyAnnounces();
-    void refreshShowsImageAndEmitsNothing();
+    void eqSwitchServesBothGroups();
+    void refreshShowsOwnRowsAndEmitsNothing();
     void textsFollowLanguageChange();
 
 private:
@@ -233,37 +232,6 @@ void TestEffectWindows::pressLoadsGroupIntoChart()
     page->updateFromData();
     QCOMPARE(chart()->eqData().freq[0], float(group.freq[0]));
     QCOMPARE(Chartview::selectIndex, -1);
-}
-
-void TestEffectWindows::chartDragOfReverbBandUpdatesItsWidgets()
-{
-    press(child<QWidget>("lineEdit_gain5"));
-    spy->clear();
-    const QByteArray echoBefore = bytesOf(echo());
-
-    GEQ_Param drag;
-    drag.gain = 6.0f;
-    drag.q = 2.0f;
-    drag.freq = 3000;
-    drag.index = 1;
-    emit chart()->valueChange(drag);
-
-    QCOMPARE(int(reverb().gain[1]), 120);
-    QCOMPARE(reverb().freq[1], 3000);
-    QCOMPARE(int(reverb().q[1]), 20);
-    QCOMPARE(bytesOf(echo()), echoBefore);
-    QCOMPARE(child<DSlider>("verticalSlider_f5")->value(), 120);
-    QCOMPARE(child<QLineEdit>("lineEdit_gain5")->text(), QString("+6.0dB"));
-    QCOMPARE(child<QLineEdit>("lineEdit_f5")->text(), QString("3000Hz"));
-    QCOMPARE(child<QLineEdit>("lineEdit_q5")->text(), QString("2"));
-    QCOMPARE(child<QLineEdit>("lineEdit_f2")->text(), QString("1000Hz"));
-    QCOMPARE(noticeList(*spy).size(), 1);
-    QCOMPARE(noticeList(*spy)[0].index, 4);
-
-    // Reports of no band of the group are ignored.
-    drag.index = 3;
-    emit chart()->valueChange(drag);
-    QCOMPARE(spy->size(), 1);
 }
 
 void TestEffectWindows::cutEditClampsAndKeepsPairOrder_data()
@@ -451,38 +419,21 @@ void TestEffectWindows::hidesUnusedRows()
     QVERIFY(spy->isEmpty());
 }
 
-void TestEffectWindows::eqSwitchServesBothGroupsAndResetOnlyAnnounces()
+// One switch for both groups: the echo record's byte, sent in the request of
+// band 0, whichever group the chart shows.
+void TestEffectWindows::eqSwitchServesBothGroups()
 {
-    QToolButton *eqSwitch = child<QToolButton>("toolButton_EqSw");
     press(child<QWidget>("lineEdit_gain4"));
-    QTest::mouseClick(eqSwitch, Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>("toolButton_EqSw"), Qt::LeftButton);
     QCOMPARE(int(echo().eqSwitch), 1);
     QCOMPARE(int(reverb().eqSwitch), 0);
-    QVERIFY(eqSwitch->styleSheet().contains("rgb(41, 41, 252)"));
-    QCOMPARE(noticeList(*spy).size(), 1);
-    QCOMPARE(noticeList(*spy)[0].param, 4);
-    QCOMPARE(noticeList(*spy)[0].index, 0);
-    // The request of band 0 carries the switch byte.
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{EffectModule, EqBandParam, 0}}));
     QCOMPARE(int(AllData::buildPayload(EffectModule, EqBandParam, 0).at(2)), 1);
-
-    const QByteArray before = imageBytes();
-    QTest::mouseClick(child<QToolButton>("toolButton_reset"), Qt::LeftButton);
-    QCOMPARE(imageBytes(), before);
-    QCOMPARE(noticeList(*spy).size(), 2);
-    QCOMPARE(noticeList(*spy)[1].param, 16);
-    QCOMPARE(noticeList(*spy)[1].index, -1);
 }
 
-void TestEffectWindows::refreshShowsImageAndEmitsNothing()
+// The bands' refresh is the band-EQ pages' own (tst_bandeqpages).
+void TestEffectWindows::refreshShowsOwnRowsAndEmitsNothing()
 {
-    for (int g = 0; g < 3; ++g) {
-        echo().gain[g] = quint8(80 + g);
-        echo().type[g] = quint8(g);
-        reverb().gain[g] = quint8(120 + g);
-        reverb().q[g] = quint8(30 + g);
-        reverb().type[g] = quint8(2 - g);
-    }
-    echo().eqSwitch = 1;
     echo().lowCut = 999;
     echo().highCut = 18000;
     echo().effectParams[2] = 0; // row 1's slider starts at 1
@@ -490,28 +441,12 @@ void TestEffectWindows::refreshShowsImageAndEmitsNothing()
     const QByteArray before = imageBytes();
     page->updateFromData();
 
-    const char *const kinds[3] = {"toolButton_p", "toolButton_LS", "toolButton_HS"};
-    for (int b = 0; b < 6; ++b) {
-        const ChannelRecord &rec = b < 3 ? echo() : reverb();
-        const int g = b % 3;
-        const QString n = QString::number(b + 1);
-        const float gain = AllData::posToGain(rec.gain[g]);
-        QCOMPARE(child<QLineEdit>("lineEdit_gain" + n)->text(),
-                 (gain >= 0 ? "+" : "") + QString::number(double(gain), 'f', 1) + "dB");
-        QCOMPARE(child<DSlider>("verticalSlider_f" + n)->value(), int(rec.gain[g]));
-        QCOMPARE(child<QLineEdit>("lineEdit_f" + n)->text(), QString("%1Hz").arg(rec.freq[g]));
-        QCOMPARE(child<QLineEdit>("lineEdit_q" + n)->text(), QString::number(double(rec.q[g]) / 10.0));
-        for (int t = 0; t < 3; ++t)
-            QCOMPARE(child<QToolButton>(kinds[t] + n)->styleSheet().contains("62 , 255"), t == rec.type[g]);
-    }
     QCOMPARE(child<QLineEdit>("lineEdit_Echo_LCut_V")->text(), QString("999HZ"));
     QCOMPARE(child<QSlider>("H_Slider_Echo_HCut")->value(), 18000);
     QCOMPARE(child<QLineEdit>("lineEdit_Rev_HCut_V")->text(), QString("5.0KHZ"));
     QCOMPARE(child<QLineEdit>("lineEdit_Echo_A_Dly_V")->text(), QString("0"));
     QCOMPARE(child<QSlider>("H_Slider_Echo_A_Dly")->value(), 1);
     QCOMPARE(child<QLineEdit>("lineEdit_Rev_Speed")->text(), QString("3"));
-    QVERIFY(child<QToolButton>("toolButton_EqSw")->styleSheet().contains("rgb(41, 41, 252)"));
-    QCOMPARE(chart()->eqData().gain[0], AllData::posToGain(80));
     QCOMPARE(chart()->eqData().hpfFreq, 999.0f);
     QCOMPARE(Chartview::selectIndex, -1);
 

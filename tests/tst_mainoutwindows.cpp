@@ -1,6 +1,7 @@
 #include "Chart/chartview.h"
 #include "Show/mainoutwindows.h"
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/pagefixture.h"
 #include "support/scopedcatalogue.h"
 #include "support/testsupport.h"
@@ -16,7 +17,8 @@
 
 #include <memory>
 
-using TestSupport::notices;
+using TestSupport::Notice;
+using TestSupport::noticeList;
 using TestSupport::setFlatBands;
 using TestSupport::typeInto;
 
@@ -72,10 +74,6 @@ private slots:
     void levelRowStoresClampedValue();
     void muteSwitchStores127Or0_data();
     void muteSwitchStores127Or0();
-    void bandEditsAnnounceTheirBand_data();
-    void bandEditsAnnounceTheirBand();
-    void chartReportBeyondFifthBandIsIgnored_data();
-    void chartReportBeyondFifthBandIsIgnored();
     void switchesStayHiddenButFollowRecord();
     void refreshShowsImageAndEmitsNothing();
     void textsFollowLanguageChange_data();
@@ -101,21 +99,21 @@ void TestMainOutWindows::levelRowStoresClampedValue_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("notice"); // empty: nothing announced
+    QTest::addColumn<int>("param"); // 0: nothing announced
 
-    QTest::newRow("main typed above range") << "Main" << false << "95" << 80 << "80" << "8,1,-1";
-    QTest::newRow("main typed unchanged") << "Main" << false << "60" << 60 << "60" << "";
-    QTest::newRow("main typed letters") << "Main" << false << "abc" << 0 << "0" << "8,1,-1";
-    QTest::newRow("main typed empty") << "Main" << false << "" << 0 << "0" << "8,1,-1";
-    QTest::newRow("main typed negative") << "Main" << false << "-7" << 0 << "0" << "8,1,-1";
-    QTest::newRow("main typed decimal") << "Main" << false << "12.5" << 0 << "0" << "8,1,-1";
-    QTest::newRow("main slid") << "Main" << true << "44" << 44 << "44" << "8,1,-1";
-    QTest::newRow("music send typed") << "MusVol" << false << "45" << 45 << "45" << "8,5,-1";
-    QTest::newRow("music send slid") << "MusVol" << true << "33" << 33 << "33" << "8,5,-1";
-    QTest::newRow("microphone send typed") << "MicVol" << false << "80" << 80 << "80" << "8,6,-1";
-    QTest::newRow("microphone send slid") << "MicVol" << true << "0" << 0 << "0" << "8,6,-1";
-    QTest::newRow("effect send typed unchanged") << "EffVol" << false << "30" << 30 << "30" << "";
-    QTest::newRow("effect send slid") << "EffVol" << true << "80" << 80 << "80" << "8,7,-1";
+    QTest::newRow("main typed above range") << "Main" << false << "95" << 80 << "80" << 1;
+    QTest::newRow("main typed unchanged") << "Main" << false << "60" << 60 << "60" << 0;
+    QTest::newRow("main typed letters") << "Main" << false << "abc" << 0 << "0" << 1;
+    QTest::newRow("main typed empty") << "Main" << false << "" << 0 << "0" << 1;
+    QTest::newRow("main typed negative") << "Main" << false << "-7" << 0 << "0" << 1;
+    QTest::newRow("main typed decimal") << "Main" << false << "12.5" << 0 << "0" << 1;
+    QTest::newRow("main slid") << "Main" << true << "44" << 44 << "44" << 1;
+    QTest::newRow("music send typed") << "MusVol" << false << "45" << 45 << "45" << 5;
+    QTest::newRow("music send slid") << "MusVol" << true << "33" << 33 << "33" << 5;
+    QTest::newRow("microphone send typed") << "MicVol" << false << "80" << 80 << "80" << 6;
+    QTest::newRow("microphone send slid") << "MicVol" << true << "0" << 0 << "0" << 6;
+    QTest::newRow("effect send typed unchanged") << "EffVol" << false << "30" << 30 << "30" << 0;
+    QTest::newRow("effect send slid") << "EffVol" << true << "80" << 80 << "80" << 7;
 }
 
 void TestMainOutWindows::levelRowStoresClampedValue()
@@ -125,7 +123,7 @@ void TestMainOutWindows::levelRowStoresClampedValue()
     QFETCH(QString, input);
     QFETCH(int, stored);
     QFETCH(QString, shown);
-    QFETCH(QString, notice);
+    QFETCH(int, param);
 
     QLineEdit *edit = child<QLineEdit>("lineEdit_" + row);
     QSlider *slider = child<QSlider>("horizontalSlider_" + row);
@@ -137,7 +135,7 @@ void TestMainOutWindows::levelRowStoresClampedValue()
     QCOMPARE(storedFor(row), stored);
     QCOMPARE(slider->value(), stored);
     QCOMPARE(edit->text(), shown);
-    QCOMPARE(notices(*spy), notice.isEmpty() ? QStringList() : QStringList{notice});
+    QCOMPARE(noticeList(*spy), (param ? QList<Notice>{{MainOutModule, param, -1}} : QList<Notice>()));
     // The main output keeps its levels in its own record only.
     QCOMPARE(int(mainOut().volume), 5);
     QCOMPARE(int(AllData::param.channel[0].volume), 11);
@@ -147,16 +145,16 @@ void TestMainOutWindows::levelRowStoresClampedValue()
 void TestMainOutWindows::muteSwitchStores127Or0_data()
 {
     QTest::addColumn<QString>("side");
-    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("param");
 
-    QTest::newRow("left") << "LeftMute" << "8,2,-1";
-    QTest::newRow("right") << "RightMute" << "8,3,-1";
+    QTest::newRow("left") << "LeftMute" << 2;
+    QTest::newRow("right") << "RightMute" << 3;
 }
 
 void TestMainOutWindows::muteSwitchStores127Or0()
 {
     QFETCH(QString, side);
-    QFETCH(QString, notice);
+    QFETCH(int, param);
     const quint8 &stored = side == "LeftMute" ? mainOut().leftMute : mainOut().rightMute;
     const quint8 &other = side == "LeftMute" ? mainOut().rightMute : mainOut().leftMute;
 
@@ -169,102 +167,8 @@ void TestMainOutWindows::muteSwitchStores127Or0()
     emit mute->checkedChanged(false);
     QCOMPARE(int(stored), 0);
     QCOMPARE(int(other), 0);
-    QCOMPARE(notices(*spy), (QStringList{notice, notice, notice}));
-}
-
-void TestMainOutWindows::bandEditsAnnounceTheirBand_data()
-{
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("notice");
-
-    QTest::newRow("fifth band Q typed") << "q5" << "8,4,4";
-    QTest::newRow("fourth band gain typed") << "gain4" << "8,4,3";
-    QTest::newRow("first band frequency typed") << "freq1" << "8,4,0";
-    QTest::newRow("fifth band fader") << "fader5" << "8,4,4";
-    QTest::newRow("fifth band type button") << "type5" << "8,4,4";
-    QTest::newRow("fifth band chart drag") << "drag5" << "8,4,4";
-    QTest::newRow("EQ bypass") << "bypass" << "8,4,0";
-    QTest::newRow("EQ reset") << "reset" << "8,16,-1";
-    QTest::newRow("phase") << "phase" << "8,9,-1";
-}
-
-void TestMainOutWindows::bandEditsAnnounceTheirBand()
-{
-    QFETCH(QString, action);
-    QFETCH(QString, notice);
-    const ChannelRecord &rec = mainOut();
-
-    if (action == "q5") {
-        typeInto(child<QLineEdit>("lineEdit_q5"), "4.2");
-        QCOMPARE(int(rec.q[4]), 42);
-        QCOMPARE(child<Chartview>("widget_EQ_View")->eqData().q[4], 4.2f);
-    } else if (action == "gain4") {
-        typeInto(child<QLineEdit>("lineEdit_gain4"), "-1.1");
-        QCOMPARE(int(rec.gain[3]), 84);
-        QCOMPARE(child<QLineEdit>("lineEdit_gain4")->text(), QString("-1.1dB"));
-    } else if (action == "freq1") {
-        typeInto(child<QLineEdit>("lineEdit_f1"), "25000");
-        QCOMPARE(rec.freq[0], 20000);
-    } else if (action == "fader5") {
-        child<DSlider>("verticalSlider_f5")->setValue(0);
-        QCOMPARE(int(rec.gain[4]), 0);
-        QCOMPARE(child<QLineEdit>("lineEdit_gain5")->text(), QString("-18.0dB"));
-    } else if (action == "type5") {
-        QTest::mouseClick(child<QToolButton>("toolButton_LS5"), Qt::LeftButton);
-        QCOMPARE(int(rec.type[4]), 1);
-        QVERIFY(child<QToolButton>("toolButton_LS5")->styleSheet().contains("62 , 255"));
-        QVERIFY(child<QToolButton>("toolButton_p5")->styleSheet().contains("62 , 100"));
-    } else if (action == "drag5") {
-        GEQ_Param report;
-        report.gain = 3;
-        report.q = 2;
-        report.freq = 12000;
-        report.index = 4;
-        emit child<Chartview>("widget_EQ_View")->valueChange(report);
-        QCOMPARE(rec.freq[4], 12000);
-        QCOMPARE(int(rec.gain[4]), 105);
-        QCOMPARE(int(rec.q[4]), 20);
-        QCOMPARE(child<QLineEdit>("lineEdit_f5")->text(), QString("12000Hz"));
-    } else if (action == "bypass") {
-        QTest::mouseClick(child<QToolButton>("toolButton_EqSw"), Qt::LeftButton);
-        QCOMPARE(int(rec.eqSwitch), 1);
-    } else if (action == "reset") {
-        QTest::mouseClick(child<QToolButton>("toolButton_reset"), Qt::LeftButton);
-    } else {
-        emit child<SwitchButton>("widget_Switch")->checkedChanged(true);
-        QCOMPARE(int(rec.phase), 1);
-    }
-    QCOMPARE(notices(*spy), QStringList{notice});
-}
-
-void TestMainOutWindows::chartReportBeyondFifthBandIsIgnored_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::newRow("sixth band") << 5;
-    QTest::newRow("high-pass handle") << int(Chartview::HpfHandle);
-    QTest::newRow("low-pass handle") << int(Chartview::LpfHandle);
-    QTest::newRow("negative") << -1;
-}
-
-void TestMainOutWindows::chartReportBeyondFifthBandIsIgnored()
-{
-    QFETCH(int, index);
-    const ChannelRecord before = mainOut();
-    GEQ_Param report;
-    report.gain = 6;
-    report.q = 3;
-    report.freq = 300;
-    report.index = qint16(index);
-    emit child<Chartview>("widget_EQ_View")->valueChange(report);
-
-    QVERIFY(spy->isEmpty());
-    for (int b = 0; b < ChannelRecord::MaxBands; ++b) {
-        QCOMPARE(mainOut().gain[b], before.gain[b]);
-        QCOMPARE(mainOut().freq[b], before.freq[b]);
-        QCOMPARE(mainOut().q[b], before.q[b]);
-    }
-    QCOMPARE(mainOut().lowCut, before.lowCut);
-    QCOMPARE(mainOut().highCut, before.highCut);
+    const Notice notice{MainOutModule, param, -1};
+    QCOMPARE(noticeList(*spy), (QList<Notice>{notice, notice, notice}));
 }
 
 void TestMainOutWindows::switchesStayHiddenButFollowRecord()

@@ -49,17 +49,6 @@ void resetMicRecord()
     rec.highCut = 20000;
 }
 
-// Every notice of the spy is this one, and there is at least one.
-void expectOnly(const QSignalSpy &spy, Notice expected)
-{
-    QVERIFY(!spy.isEmpty());
-    for (const QList<QVariant> &args : spy) {
-        const MessageCtl m = args.at(0).value<MessageCtl>();
-        QCOMPARE((Notice{m.module, m.param, m.index}), expected);
-        QVERIFY(m.items.isEmpty());
-    }
-}
-
 } // namespace
 
 class TestMicroPhoneWindows : public QObject, public PageFixture<MicroPhoneWindows>
@@ -70,25 +59,16 @@ private slots:
     void init();
     void cleanup();
 
-    void bandFieldEditStoresLimitedValue_data();
-    void bandFieldEditStoresLimitedValue();
     void cutEditCleansAndHoldsCuts_data();
     void cutEditCleansAndHoldsCuts();
     void cutSliderStopsAtOtherCut_data();
     void cutSliderStopsAtOtherCut();
-    void faderMoveUpdatesFieldAndChart();
-    void chartDragOfBandUpdatesWidgets();
-    void chartReportIsHeldToTheBytes_data();
-    void chartReportIsHeldToTheBytes();
     void handleReportsMoveCuts_data();
     void handleReportsMoveCuts();
     void handleDragAnnouncesEveryStep();
     void modeComboStoresMode();
-    void typeButtonsStoreAndRestyle();
-    void phaseEqSwitchAndReset();
-    void refreshShowsImageAndEmitsNothing();
+    void refreshShowsOwnRowsAndEmitsNothing();
     void refreshKeepsOutOfRangeMode();
-    void lookupsNameThePageAndFallBack();
     void formHoldsItsWidgets();
     void textsFollowLanguageChange();
 
@@ -114,68 +94,6 @@ void TestMicroPhoneWindows::init()
 void TestMicroPhoneWindows::cleanup()
 {
     closePage();
-}
-
-void TestMicroPhoneWindows::bandFieldEditStoresLimitedValue_data()
-{
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("announced");
-
-    // Gain of band 2 (position 90 stored).
-    QTest::newRow("gain above range") << "lineEdit_gain2" << "25" << 180 << "+18.0dB" << true;
-    QTest::newRow("gain with sign and unit") << "lineEdit_gain2" << "+3dB" << 105 << "+3.0dB" << true;
-    QTest::newRow("gain on grid") << "lineEdit_gain2" << "-0.2" << 89 << "-0.2dB" << true;
-    QTest::newRow("gain between grid steps") << "lineEdit_gain2" << "1.1" << 95 << "+1.1dB" << true;
-    QTest::newRow("gain lone minus") << "lineEdit_gain2" << "-" << 90 << "-" << false;
-    // Frequency of band 7 (10000 Hz stored).
-    QTest::newRow("freq 1k") << "lineEdit_f7" << "1k" << 20 << "20Hz" << true;
-    QTest::newRow("freq with point") << "lineEdit_f7" << "1000.5" << 20 << "20Hz" << true;
-    QTest::newRow("freq above range") << "lineEdit_f7" << "25000" << 20000 << "20000Hz" << true;
-    QTest::newRow("freq unchanged") << "lineEdit_f7" << "10000Hz" << 10000 << "10000Hz" << false;
-    // Q of band 4 (7 stored).
-    QTest::newRow("q below range") << "lineEdit_q4" << "0.1" << 4 << "0.4" << true;
-    QTest::newRow("q whole tenths") << "lineEdit_q4" << "2.3" << 23 << "2.3" << true;
-    QTest::newRow("q finer than tenths") << "lineEdit_q4" << "2.35" << 23 << "2.35" << true;
-    QTest::newRow("q unchanged") << "lineEdit_q4" << "0.7" << 7 << "0.7" << false;
-}
-
-void TestMicroPhoneWindows::bandFieldEditStoresLimitedValue()
-{
-    QFETCH(QString, field);
-    QFETCH(QString, typed);
-    QFETCH(int, stored);
-    QFETCH(QString, shown);
-    QFETCH(bool, announced);
-
-    QLineEdit *edit = child<QLineEdit>(field);
-    typeInto(edit, typed);
-
-    const int band = field.right(1).toInt() - 1;
-    const EQ_Data &shownByChart = chart()->eqData();
-    if (field.startsWith("lineEdit_gain")) {
-        QCOMPARE(int(mic().gain[band]), stored);
-        QCOMPARE(child<DSlider>(QString("verticalSlider_f%1").arg(band + 1))->value(), stored);
-        if (announced)
-            QCOMPARE(shownByChart.gain[band], QString(shown).remove("dB").toFloat());
-    } else if (field.startsWith("lineEdit_f")) {
-        QCOMPARE(mic().freq[band], stored);
-        QCOMPARE(shownByChart.freq[band], float(stored));
-    } else {
-        QCOMPARE(int(mic().q[band]), stored);
-        if (announced)
-            QCOMPARE(shownByChart.q[band], shown.toFloat());
-    }
-    QCOMPARE(edit->text(), shown);
-    if (announced) {
-        QCOMPARE(spy->size(), 1);
-        expectOnly(*spy, {2, 4, band});
-        QCOMPARE(Chartview::selectIndex, band);
-    } else {
-        QVERIFY(spy->isEmpty());
-    }
 }
 
 void TestMicroPhoneWindows::cutEditCleansAndHoldsCuts_data()
@@ -224,8 +142,7 @@ void TestMicroPhoneWindows::cutEditCleansAndHoldsCuts()
         QVERIFY(spy->isEmpty());
         return;
     }
-    QCOMPARE(spy->size(), 1);
-    expectOnly(*spy, {2, param, -1});
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, param, -1}}));
     // The chart's handle follows, with no filter drawn at an end stop.
     const EQ_Data &shownByChart = chart()->eqData();
     if (param == 5) {
@@ -272,77 +189,7 @@ void TestMicroPhoneWindows::cutSliderStopsAtOtherCut()
     QCOMPARE(Chartview::selectIndex, low ? Chartview::HpfHandle : Chartview::LpfHandle);
     const EQ_Data &shownByChart = chart()->eqData();
     QCOMPARE(low ? shownByChart.hpfFreq : shownByChart.lpfFreq, float(low ? lowCut : highCut));
-    QCOMPARE(spy->size(), 1);
-    expectOnly(*spy, {2, low ? 5 : 6, -1});
-}
-
-void TestMicroPhoneWindows::faderMoveUpdatesFieldAndChart()
-{
-    DSlider *fader = child<DSlider>("verticalSlider_f6");
-    for (int step = 0; step < 3; ++step)
-        QTest::keyClick(fader, Qt::Key_Down);
-
-    QCOMPARE(int(mic().gain[5]), 87);
-    QCOMPARE(child<QLineEdit>("lineEdit_gain6")->text(), QString("-0.6dB"));
-    QCOMPARE(Chartview::selectIndex, 5);
-    QCOMPARE(chart()->eqData().gain[5], -0.6f);
-    QCOMPARE(spy->size(), 3);
-    expectOnly(*spy, {2, 4, 5});
-}
-
-void TestMicroPhoneWindows::chartDragOfBandUpdatesWidgets()
-{
-    // Band 7 sits at 10000 Hz, 0 dB; drag it to about 4000 Hz, -6 dB.
-    drag(chart(), chartPoint(chart(), 10000, 0), chartPoint(chart(), 4000, -6));
-
-    const ChannelRecord &rec = mic();
-    QVERIFY2(std::abs(rec.freq[6] - 4000) < 80, qPrintable(QString::number(rec.freq[6])));
-    QVERIFY2(std::abs(int(rec.gain[6]) - 60) <= 1, qPrintable(QString::number(rec.gain[6])));
-    QCOMPARE(int(rec.q[6]), 7);
-    QCOMPARE(child<DSlider>("verticalSlider_f7")->value(), int(rec.gain[6]));
-    QCOMPARE(child<QLineEdit>("lineEdit_f7")->text(), QString("%1Hz").arg(rec.freq[6]));
-    QCOMPARE(child<QLineEdit>("lineEdit_q7")->text(), QString("0.7"));
-    expectOnly(*spy, {2, 4, 6});
-}
-
-void TestMicroPhoneWindows::chartReportIsHeldToTheBytes_data()
-{
-    QTest::addColumn<float>("gain");
-    QTest::addColumn<float>("q");
-    QTest::addColumn<int>("freq");
-    QTest::addColumn<int>("gainByte");
-    QTest::addColumn<int>("qByte");
-    QTest::addColumn<int>("storedFreq");
-
-    QTest::newRow("in range") << 6.0f << 2.5f << 700 << 120 << 25 << 700;
-    // 2.3 in single precision lies just below 2.3; the byte is still 23.
-    QTest::newRow("q one decimal") << 0.0f << 2.3f << 700 << 90 << 23 << 700;
-    QTest::newRow("q finer than a tenth") << 0.0f << 2.37f << 700 << 90 << 23 << 700;
-    QTest::newRow("above every range") << 25.0f << 30.0f << 30000 << 180 << 200 << 20000;
-    QTest::newRow("below every range") << -30.0f << 0.1f << 5 << 0 << 4 << 20;
-}
-
-void TestMicroPhoneWindows::chartReportIsHeldToTheBytes()
-{
-    QFETCH(float, gain);
-    QFETCH(float, q);
-    QFETCH(int, freq);
-    QFETCH(int, gainByte);
-    QFETCH(int, qByte);
-    QFETCH(int, storedFreq);
-
-    GEQ_Param report;
-    report.gain = gain;
-    report.q = q;
-    report.freq = qint16(freq);
-    report.index = 2;
-    emit chart()->valueChange(report);
-
-    QCOMPARE(int(mic().gain[2]), gainByte);
-    QCOMPARE(int(mic().q[2]), qByte);
-    QCOMPARE(mic().freq[2], storedFreq);
-    QCOMPARE(child<DSlider>("verticalSlider_f3")->value(), gainByte);
-    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 4, 2}}));
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, low ? 5 : 6, -1}}));
 }
 
 void TestMicroPhoneWindows::handleReportsMoveCuts_data()
@@ -397,8 +244,7 @@ void TestMicroPhoneWindows::handleReportsMoveCuts()
     // A handle held at the other cut is put back there.
     if (lowCut == highCut)
         QCOMPARE(param == 5 ? shownByChart.hpfFreq : shownByChart.lpfFreq, float(lowCut));
-    QCOMPARE(spy->size(), 1);
-    expectOnly(*spy, {2, param, -1});
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, param, -1}}));
 }
 
 void TestMicroPhoneWindows::handleDragAnnouncesEveryStep()
@@ -409,8 +255,7 @@ void TestMicroPhoneWindows::handleDragAnnouncesEveryStep()
     QVERIFY2(std::abs(lowCut - 300) < 15, qPrintable(QString::number(lowCut)));
     QCOMPARE(child<QSlider>("horizontalSlider_Lcut")->value(), lowCut);
     QCOMPARE(child<QLineEdit>("lineEdit_LCut")->text(), QString("%1Hz").arg(lowCut));
-    QCOMPARE(spy->size(), 4);
-    expectOnly(*spy, {2, 5, -1});
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 5, -1}, {2, 5, -1}, {2, 5, -1}, {2, 5, -1}}));
 }
 
 void TestMicroPhoneWindows::modeComboStoresMode()
@@ -433,47 +278,10 @@ void TestMicroPhoneWindows::modeComboStoresMode()
     QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 7, -1}}));
 }
 
-void TestMicroPhoneWindows::typeButtonsStoreAndRestyle()
-{
-    QToolButton *highShelf = child<QToolButton>("toolButton_HS5");
-    QTest::mouseClick(highShelf, Qt::LeftButton);
-    QTest::mouseClick(highShelf, Qt::LeftButton);
-
-    QCOMPARE(int(mic().type[4]), 2);
-    QVERIFY(highShelf->styleSheet().contains("62 , 255"));
-    QVERIFY(child<QToolButton>("toolButton_p5")->styleSheet().contains("62 , 100"));
-    QCOMPARE(chart()->eqData().type[4], 2);
-    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 4, 4}}));
-}
-
-void TestMicroPhoneWindows::phaseEqSwitchAndReset()
-{
-    SwitchButton *phase = child<SwitchButton>("widget_Switch");
-    QTest::mouseClick(phase, Qt::LeftButton);
-    QCOMPARE(int(mic().phase), 1);
-
-    QToolButton *eqSwitch = child<QToolButton>("toolButton_EqSw");
-    QTest::mouseClick(eqSwitch, Qt::LeftButton);
-    QCOMPARE(int(mic().eqSwitch), 1);
-    QVERIFY(eqSwitch->styleSheet().contains("rgb(41, 41, 252)"));
-
-    const QByteArray before = micBytes();
-    QTest::mouseClick(child<QToolButton>("toolButton_reset"), Qt::LeftButton);
-    QCOMPARE(micBytes(), before);
-
-    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 9, -1}, {2, 4, 0}, {2, 16, -1}}));
-}
-
-void TestMicroPhoneWindows::refreshShowsImageAndEmitsNothing()
+// The bands' refresh is the band-EQ pages' own (tst_bandeqpages).
+void TestMicroPhoneWindows::refreshShowsOwnRowsAndEmitsNothing()
 {
     ChannelRecord &rec = mic();
-    for (int b = 0; b < 7; ++b) {
-        rec.gain[b] = quint8(60 + b * 15);
-        rec.q[b] = quint8(20 + b);
-        rec.freq[b] = 50 + b * 2000;
-        rec.type[b] = quint8((b + 1) % 3);
-    }
-    rec.eqSwitch = 1;
     rec.lowCut = 80;
     rec.highCut = 12000;
     rec.micMF = 3;
@@ -482,19 +290,6 @@ void TestMicroPhoneWindows::refreshShowsImageAndEmitsNothing()
     const QByteArray before = micBytes();
     page->updateFromData();
 
-    const char *kinds[3] = {"toolButton_p", "toolButton_LS", "toolButton_HS"};
-    for (int b = 0; b < 7; ++b) {
-        const QString n = QString::number(b + 1);
-        const float gain = (rec.gain[b] - 90) / 5.0f;
-        QCOMPARE(child<QLineEdit>("lineEdit_gain" + n)->text(),
-                 (gain >= 0 ? "+" : "") + QString::number(gain, 'f', 1) + "dB");
-        QCOMPARE(child<DSlider>("verticalSlider_f" + n)->value(), int(rec.gain[b]));
-        QCOMPARE(child<QLineEdit>("lineEdit_f" + n)->text(), QString("%1Hz").arg(rec.freq[b]));
-        QCOMPARE(child<QLineEdit>("lineEdit_q" + n)->text(), QString::number((20 + b) / 10.0));
-        for (int t = 0; t < 3; ++t)
-            QCOMPARE(child<QToolButton>(kinds[t] + n)->styleSheet().contains("62 , 255"), t == (b + 1) % 3);
-    }
-    QVERIFY(child<QToolButton>("toolButton_EqSw")->styleSheet().contains("rgb(41, 41, 252)"));
     QCOMPARE(child<QLineEdit>("lineEdit_LCut")->text(), QString("80Hz"));
     QCOMPARE(child<QSlider>("horizontalSlider_Lcut")->value(), 80);
     QCOMPARE(child<QLineEdit>("lineEdit_HCut")->text(), QString("12000Hz"));
@@ -504,11 +299,6 @@ void TestMicroPhoneWindows::refreshShowsImageAndEmitsNothing()
     QCOMPARE(Chartview::selectIndex, -1);
 
     const EQ_Data &shownByChart = chart()->eqData();
-    QCOMPARE(shownByChart.bandCount, 7);
-    QCOMPARE(shownByChart.gain[6], 12.0f);
-    QCOMPARE(shownByChart.q[6], 2.6f);
-    QCOMPARE(shownByChart.freq[6], 12050.0f);
-    QCOMPARE(shownByChart.type[6], 1);
     QCOMPARE(shownByChart.hpfFreq, 80.0f);
     QCOMPARE(shownByChart.lpfFreq, 12000.0f);
     QCOMPARE(shownByChart.hpfSlope, 6);
@@ -540,28 +330,6 @@ void TestMicroPhoneWindows::refreshKeepsOutOfRangeMode()
     QCOMPARE(mode->currentIndex(), 0);
     QCOMPARE(int(mic().micMF), 0);
     QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 7, -1}}));
-}
-
-void TestMicroPhoneWindows::lookupsNameThePageAndFallBack()
-{
-    QCOMPARE(page->numToLineEdit_Q(6), child<QLineEdit>("lineEdit_q7"));
-    QCOMPARE(page->numToToolBtn_S(19), child<QToolButton>("toolButton_LS7"));
-
-    const struct
-    {
-        const char *lookup;
-        int index;
-    } bad[] = {{"numToSlider_G", 7}, {"numToLineEdit_G", -1}, {"numToLineEdit_F", 31},
-               {"numToLineEdit_Q", 7}, {"numToToolBtn_S", 21}};
-    for (const auto &b : bad)
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QString("MicroPhoneWindows::%1 Error: %2$")
-                                                                .arg(b.lookup)
-                                                                .arg(b.index)));
-    QCOMPARE(page->numToSlider_G(7), child<DSlider>("verticalSlider_f1"));
-    QCOMPARE(page->numToLineEdit_G(-1), child<QLineEdit>("lineEdit_gain1"));
-    QCOMPARE(page->numToLineEdit_F(31), child<QLineEdit>("lineEdit_f1"));
-    QCOMPARE(page->numToLineEdit_Q(7), child<QLineEdit>("lineEdit_q1"));
-    QCOMPARE(page->numToToolBtn_S(21), child<QToolButton>("toolButton_p1"));
 }
 
 void TestMicroPhoneWindows::formHoldsItsWidgets()

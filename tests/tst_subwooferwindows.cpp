@@ -1,6 +1,7 @@
 #include "Chart/chartview.h"
 #include "Show/subwooferwindows.h"
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/pagefixture.h"
 #include "support/scopedcatalogue.h"
 #include "support/testsupport.h"
@@ -18,7 +19,8 @@
 #include <memory>
 
 using TestSupport::chartPoint;
-using TestSupport::notices;
+using TestSupport::Notice;
+using TestSupport::noticeList;
 using TestSupport::setFlatBands;
 using TestSupport::sendMouse;
 using TestSupport::typeInto;
@@ -77,9 +79,6 @@ private slots:
     void cutHandleReportKeepsCutsInOrder();
     void draggingHighPassToEdgeDrawsNoFilter();
     void refreshDrawsLowPassAtEveryHighCut();
-    void bandEditsAnnounceTheirBand_data();
-    void bandEditsAnnounceTheirBand();
-    void phaseSwitchTogglesPhase();
     void microphoneRowStaysHiddenButFollowsRecord();
     void refreshShowsImageAndEmitsNothing();
     void textsFollowLanguageChange_data();
@@ -104,29 +103,29 @@ void TestSubwooferWindows::typedRowStoresClampedValue_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("notice"); // empty: nothing announced
+    QTest::addColumn<int>("param"); // 0: nothing announced
 
-    QTest::newRow("level above range") << "SubVol" << "90" << 80 << "80" << "5,1,-1";
-    QTest::newRow("level not an integer") << "SubVol" << "5a" << 0 << "0" << "5,1,-1";
-    QTest::newRow("level negative") << "SubVol" << "-3" << 0 << "0" << "5,1,-1";
-    QTest::newRow("level empty") << "SubVol" << "" << 0 << "0" << "5,1,-1";
-    QTest::newRow("level unchanged") << "SubVol" << "40" << 40 << "40" << "";
-    QTest::newRow("low cut") << "Lcut" << "120Hz" << 120 << "120Hz" << "5,5,-1";
-    QTest::newRow("low cut above high cut") << "Lcut" << "500" << 300 << "300Hz" << "5,5,-1";
-    QTest::newRow("low cut below range") << "Lcut" << "10" << 20 << "20Hz" << "5,5,-1";
-    QTest::newRow("low cut with decimal point") << "Lcut" << "150.5" << 20 << "20Hz" << "5,5,-1";
-    QTest::newRow("low cut unchanged") << "Lcut" << "50" << 50 << "50" << "";
-    QTest::newRow("high cut below low cut") << "Hcut" << "10" << 50 << "50Hz" << "5,6,-1";
-    QTest::newRow("high cut above range") << "Hcut" << "1000" << 400 << "400Hz" << "5,6,-1";
-    QTest::newRow("high cut unchanged") << "Hcut" << "300" << 300 << "300" << "";
-    QTest::newRow("delay in ms") << "Delay" << "5.5" << 55 << "5.5ms" << "5,8,-1";
-    QTest::newRow("delay below a millisecond") << "Delay" << "0.3" << 3 << "0.3ms" << "5,8,-1";
-    QTest::newRow("delay finer digits dropped") << "Delay" << "5.57" << 55 << "5.5ms" << "5,8,-1";
-    QTest::newRow("delay above range") << "Delay" << "12" << 100 << "10.0ms" << "5,8,-1";
-    QTest::newRow("delay huge") << "Delay" << "99999999999999999999" << 100 << "10.0ms" << "5,8,-1";
-    QTest::newRow("delay negative") << "Delay" << "-2" << 0 << "0.0ms" << "5,8,-1";
-    QTest::newRow("delay without digits") << "Delay" << "ms" << 0 << "0.0ms" << "5,8,-1";
-    QTest::newRow("delay unchanged is sent again") << "Delay" << "0" << 0 << "0.0ms" << "5,8,-1";
+    QTest::newRow("level above range") << "SubVol" << "90" << 80 << "80" << 1;
+    QTest::newRow("level not an integer") << "SubVol" << "5a" << 0 << "0" << 1;
+    QTest::newRow("level negative") << "SubVol" << "-3" << 0 << "0" << 1;
+    QTest::newRow("level empty") << "SubVol" << "" << 0 << "0" << 1;
+    QTest::newRow("level unchanged") << "SubVol" << "40" << 40 << "40" << 0;
+    QTest::newRow("low cut") << "Lcut" << "120Hz" << 120 << "120Hz" << 5;
+    QTest::newRow("low cut above high cut") << "Lcut" << "500" << 300 << "300Hz" << 5;
+    QTest::newRow("low cut below range") << "Lcut" << "10" << 20 << "20Hz" << 5;
+    QTest::newRow("low cut with decimal point") << "Lcut" << "150.5" << 20 << "20Hz" << 5;
+    QTest::newRow("low cut unchanged") << "Lcut" << "50" << 50 << "50" << 0;
+    QTest::newRow("high cut below low cut") << "Hcut" << "10" << 50 << "50Hz" << 6;
+    QTest::newRow("high cut above range") << "Hcut" << "1000" << 400 << "400Hz" << 6;
+    QTest::newRow("high cut unchanged") << "Hcut" << "300" << 300 << "300" << 0;
+    QTest::newRow("delay in ms") << "Delay" << "5.5" << 55 << "5.5ms" << 8;
+    QTest::newRow("delay below a millisecond") << "Delay" << "0.3" << 3 << "0.3ms" << 8;
+    QTest::newRow("delay finer digits dropped") << "Delay" << "5.57" << 55 << "5.5ms" << 8;
+    QTest::newRow("delay above range") << "Delay" << "12" << 100 << "10.0ms" << 8;
+    QTest::newRow("delay huge") << "Delay" << "99999999999999999999" << 100 << "10.0ms" << 8;
+    QTest::newRow("delay negative") << "Delay" << "-2" << 0 << "0.0ms" << 8;
+    QTest::newRow("delay without digits") << "Delay" << "ms" << 0 << "0.0ms" << 8;
+    QTest::newRow("delay unchanged is sent again") << "Delay" << "0" << 0 << "0.0ms" << 8;
 }
 
 void TestSubwooferWindows::typedRowStoresClampedValue()
@@ -135,7 +134,7 @@ void TestSubwooferWindows::typedRowStoresClampedValue()
     QFETCH(QString, typed);
     QFETCH(int, stored);
     QFETCH(QString, shown);
-    QFETCH(QString, notice);
+    QFETCH(int, param);
 
     QLineEdit *edit = child<QLineEdit>("lineEdit_" + row);
     typeInto(edit, typed);
@@ -143,7 +142,7 @@ void TestSubwooferWindows::typedRowStoresClampedValue()
     QCOMPARE(storedFor(row), stored);
     QCOMPARE(edit->text(), shown);
     QCOMPARE(child<QSlider>("horizontalSlider_" + row)->value(), stored);
-    QCOMPARE(notices(*spy), notice.isEmpty() ? QStringList() : QStringList{notice});
+    QCOMPARE(noticeList(*spy), (param ? QList<Notice>{{SubwooferModule, param, -1}} : QList<Notice>()));
     QVERIFY(sub().lowCut <= sub().highCut);
 
     const EQ_Data &chart = child<Chartview>("widget_EQ_View")->eqData();
@@ -159,16 +158,16 @@ void TestSubwooferWindows::slidRowStoresValue_data()
     QTest::addColumn<int>("moveTo");
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("param");
 
-    QTest::newRow("level") << "SubVol" << 37 << 37 << "37" << "5,1,-1";
-    QTest::newRow("delay") << "Delay" << 55 << 55 << "5.5ms" << "5,8,-1";
-    QTest::newRow("delay to end") << "Delay" << 100 << 100 << "10.0ms" << "5,8,-1";
-    QTest::newRow("low cut") << "Lcut" << 100 << 100 << "100Hz" << "5,5,-1";
-    QTest::newRow("low cut to start") << "Lcut" << 20 << 20 << "20Hz" << "5,5,-1";
-    QTest::newRow("low cut past high cut springs back") << "Lcut" << 350 << 300 << "300Hz" << "5,5,-1";
-    QTest::newRow("high cut past low cut springs back") << "Hcut" << 30 << 50 << "50Hz" << "5,6,-1";
-    QTest::newRow("high cut to end") << "Hcut" << 400 << 400 << "400Hz" << "5,6,-1";
+    QTest::newRow("level") << "SubVol" << 37 << 37 << "37" << 1;
+    QTest::newRow("delay") << "Delay" << 55 << 55 << "5.5ms" << 8;
+    QTest::newRow("delay to end") << "Delay" << 100 << 100 << "10.0ms" << 8;
+    QTest::newRow("low cut") << "Lcut" << 100 << 100 << "100Hz" << 5;
+    QTest::newRow("low cut to start") << "Lcut" << 20 << 20 << "20Hz" << 5;
+    QTest::newRow("low cut past high cut springs back") << "Lcut" << 350 << 300 << "300Hz" << 5;
+    QTest::newRow("high cut past low cut springs back") << "Hcut" << 30 << 50 << "50Hz" << 6;
+    QTest::newRow("high cut to end") << "Hcut" << 400 << 400 << "400Hz" << 6;
 }
 
 void TestSubwooferWindows::slidRowStoresValue()
@@ -177,7 +176,7 @@ void TestSubwooferWindows::slidRowStoresValue()
     QFETCH(int, moveTo);
     QFETCH(int, stored);
     QFETCH(QString, shown);
-    QFETCH(QString, notice);
+    QFETCH(int, param);
 
     QSlider *slider = child<QSlider>("horizontalSlider_" + row);
     slider->setValue(moveTo);
@@ -185,7 +184,7 @@ void TestSubwooferWindows::slidRowStoresValue()
     QCOMPARE(storedFor(row), stored);
     QCOMPARE(slider->value(), stored);
     QCOMPARE(child<QLineEdit>("lineEdit_" + row)->text(), shown);
-    QCOMPARE(notices(*spy), QStringList{notice});
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{SubwooferModule, param, -1}}));
 
     const EQ_Data &chart = child<Chartview>("widget_EQ_View")->eqData();
     QCOMPARE(chart.hpfFreq, float(sub().lowCut));
@@ -200,15 +199,15 @@ void TestSubwooferWindows::cutHandleReportKeepsCutsInOrder_data()
     QTest::addColumn<int>("freq");
     QTest::addColumn<int>("lowCut");
     QTest::addColumn<int>("highCut");
-    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("param");
 
-    QTest::newRow("high-pass moved") << int(Chartview::HpfHandle) << 80 << 80 << 300 << "5,5,-1";
-    QTest::newRow("high-pass past low-pass") << int(Chartview::HpfHandle) << 350 << 300 << 300 << "5,5,-1";
-    QTest::newRow("low-pass moved") << int(Chartview::LpfHandle) << 250 << 50 << 250 << "5,6,-1";
-    QTest::newRow("low-pass past high-pass") << int(Chartview::LpfHandle) << 40 << 50 << 50 << "5,6,-1";
-    QTest::newRow("low-pass at the band's end") << int(Chartview::LpfHandle) << 20000 << 50 << 400 << "5,6,-1";
-    QTest::newRow("band the page lacks") << 3 << 500 << 50 << 300 << "";
-    QTest::newRow("unknown index") << 150 << 500 << 50 << 300 << "";
+    QTest::newRow("high-pass moved") << int(Chartview::HpfHandle) << 80 << 80 << 300 << 5;
+    QTest::newRow("high-pass past low-pass") << int(Chartview::HpfHandle) << 350 << 300 << 300 << 5;
+    QTest::newRow("low-pass moved") << int(Chartview::LpfHandle) << 250 << 50 << 250 << 6;
+    QTest::newRow("low-pass past high-pass") << int(Chartview::LpfHandle) << 40 << 50 << 50 << 6;
+    QTest::newRow("low-pass at the band's end") << int(Chartview::LpfHandle) << 20000 << 50 << 400 << 6;
+    QTest::newRow("band the page lacks") << 3 << 500 << 50 << 300 << 0;
+    QTest::newRow("unknown index") << 150 << 500 << 50 << 300 << 0;
 }
 
 void TestSubwooferWindows::cutHandleReportKeepsCutsInOrder()
@@ -217,7 +216,7 @@ void TestSubwooferWindows::cutHandleReportKeepsCutsInOrder()
     QFETCH(int, freq);
     QFETCH(int, lowCut);
     QFETCH(int, highCut);
-    QFETCH(QString, notice);
+    QFETCH(int, param);
     const int gain3 = sub().gain[2];
 
     GEQ_Param report;
@@ -234,7 +233,7 @@ void TestSubwooferWindows::cutHandleReportKeepsCutsInOrder()
     QCOMPARE(child<QLineEdit>("lineEdit_Lcut")->text(), QString("%1Hz").arg(lowCut));
     QCOMPARE(child<QLineEdit>("lineEdit_Hcut")->text(), QString("%1Hz").arg(highCut));
     QCOMPARE(int(sub().gain[2]), gain3);
-    QCOMPARE(notices(*spy), notice.isEmpty() ? QStringList() : QStringList{notice});
+    QCOMPARE(noticeList(*spy), (param ? QList<Notice>{{SubwooferModule, param, -1}} : QList<Notice>()));
     // The page never sets the low-pass slope; the refresh drew it at 6.
     QCOMPARE(child<Chartview>("widget_EQ_View")->eqData().lpfSlope, 6);
 }
@@ -255,8 +254,8 @@ void TestSubwooferWindows::draggingHighPassToEdgeDrawsNoFilter()
     QCOMPARE(chart->eqData().hpfSlope, 0);
     QCOMPARE(chart->eqData().lpfSlope, 6);
     QVERIFY(!spy->isEmpty());
-    for (const QString &n : notices(*spy))
-        QCOMPARE(n, QString("5,5,-1"));
+    for (const Notice &n : noticeList(*spy))
+        QCOMPARE(n, (Notice{SubwooferModule, LowCutParam, -1}));
 }
 
 // A mode file or the unit may leave a high cut the page's range never
@@ -269,78 +268,6 @@ void TestSubwooferWindows::refreshDrawsLowPassAtEveryHighCut()
     QCOMPARE(chart.lpfFreq, 20000.0f);
     QCOMPARE(chart.lpfSlope, 6);
     QVERIFY(spy->isEmpty());
-}
-
-void TestSubwooferWindows::bandEditsAnnounceTheirBand_data()
-{
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("notice");
-
-    QTest::newRow("gain typed") << "gain3" << "5,4,2";
-    QTest::newRow("frequency typed") << "freq1" << "5,4,0";
-    QTest::newRow("Q typed") << "q2" << "5,4,1";
-    QTest::newRow("fader") << "fader2" << "5,4,1";
-    QTest::newRow("type button") << "type" << "5,4,2";
-    QTest::newRow("chart drag") << "drag" << "5,4,2";
-    QTest::newRow("EQ bypass") << "bypass" << "5,4,0";
-    QTest::newRow("EQ reset") << "reset" << "5,16,-1";
-}
-
-void TestSubwooferWindows::bandEditsAnnounceTheirBand()
-{
-    QFETCH(QString, action);
-    QFETCH(QString, notice);
-    const ChannelRecord &rec = sub();
-
-    if (action == "gain3") {
-        typeInto(child<QLineEdit>("lineEdit_gain3"), "3dB");
-        QCOMPARE(int(rec.gain[2]), 105);
-        QCOMPARE(child<DSlider>("verticalSlider_f3")->value(), 105);
-    } else if (action == "freq1") {
-        typeInto(child<QLineEdit>("lineEdit_f1"), "80");
-        QCOMPARE(rec.freq[0], 80);
-    } else if (action == "q2") {
-        typeInto(child<QLineEdit>("lineEdit_q2"), "2.35");
-        QCOMPARE(int(rec.q[1]), 23);
-    } else if (action == "fader2") {
-        child<DSlider>("verticalSlider_f2")->setValue(120);
-        QCOMPARE(int(rec.gain[1]), 120);
-        QCOMPARE(child<QLineEdit>("lineEdit_gain2")->text(), QString("+6.0dB"));
-    } else if (action == "type") {
-        QTest::mouseClick(child<QToolButton>("toolButton_HS3"), Qt::LeftButton);
-        QCOMPARE(int(rec.type[2]), 2);
-    } else if (action == "drag") {
-        GEQ_Param report;
-        report.gain = -3;
-        report.q = 1.5f;
-        report.freq = 4000;
-        report.index = 2;
-        emit child<Chartview>("widget_EQ_View")->valueChange(report);
-        QCOMPARE(rec.freq[2], 4000);
-        QCOMPARE(int(rec.gain[2]), 75);
-        QCOMPARE(int(rec.q[2]), 15);
-    } else if (action == "bypass") {
-        QTest::mouseClick(child<QToolButton>("toolButton_EqSw"), Qt::LeftButton);
-        QCOMPARE(int(rec.eqSwitch), 1);
-    } else {
-        QTest::mouseClick(child<QToolButton>("toolButton_reset"), Qt::LeftButton);
-    }
-    QCOMPARE(notices(*spy), QStringList{notice});
-    // The edits stay in the subwoofer's record.
-    QCOMPARE(rec.lowCut, 50);
-    QCOMPARE(rec.highCut, 300);
-    QCOMPARE(int(rec.volume), 40);
-}
-
-void TestSubwooferWindows::phaseSwitchTogglesPhase()
-{
-    SwitchButton *phase = child<SwitchButton>("widget_Switch");
-    QVERIFY(phase->isVisible());
-    QTest::mouseClick(phase, Qt::LeftButton);
-    QCOMPARE(int(sub().phase), 1);
-    QTest::mouseClick(phase, Qt::LeftButton);
-    QCOMPARE(int(sub().phase), 0);
-    QCOMPARE(notices(*spy), (QStringList{"5,9,-1", "5,9,-1"}));
 }
 
 void TestSubwooferWindows::microphoneRowStaysHiddenButFollowsRecord()
@@ -361,7 +288,7 @@ void TestSubwooferWindows::microphoneRowStaysHiddenButFollowsRecord()
     // The row's handlers still store into the microphone level.
     child<QSlider>("horizontalSlider_MicVol")->setValue(12);
     QCOMPARE(int(sub().subMicVolume), 12);
-    QCOMPARE(notices(*spy), QStringList{"5,2,-1"});
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{SubwooferModule, SubMicLevelParam, -1}}));
 }
 
 void TestSubwooferWindows::refreshShowsImageAndEmitsNothing()

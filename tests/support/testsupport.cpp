@@ -1,6 +1,7 @@
 #include "support/testsupport.h"
 
 #include "Chart/chartview.h"
+#include "share/alldata.h"
 #include "share/channelrecord.h"
 #include "share/messagectl.h"
 
@@ -27,17 +28,10 @@ QByteArray withChecksum(const QByteArray &payload)
     return payload + char(~sum);
 }
 
-QStringList notices(const QSignalSpy &spy)
-{
-    QStringList list;
-    for (const Notice &n : noticeList(spy))
-        list << QStringLiteral("%1,%2,%3").arg(n.module).arg(n.param).arg(n.index);
-    return list;
-}
-
 char *toString(const Notice &n)
 {
-    return QTest::toString(QString("(%1, %2, %3)").arg(n.module).arg(n.param).arg(n.index));
+    const QString items = n.items ? QStringLiteral(", %1 items").arg(n.items) : QString();
+    return QTest::toString(QString("(%1, %2, %3%4)").arg(n.module).arg(n.param).arg(n.index).arg(items));
 }
 
 QList<Notice> noticeList(const QSignalSpy &spy)
@@ -45,9 +39,14 @@ QList<Notice> noticeList(const QSignalSpy &spy)
     QList<Notice> list;
     for (const QList<QVariant> &args : spy) {
         const MessageCtl m = args.at(0).value<MessageCtl>();
-        list.append({int(m.module), int(m.param), m.index});
+        list.append({int(m.module), int(m.param), m.index, m.items.size()});
     }
     return list;
+}
+
+QByteArray paramImage()
+{
+    return QByteArray(reinterpret_cast<const char *>(&AllData::param), sizeof(ParamBlock));
 }
 
 void setFlatBands(ChannelRecord &rec, std::initializer_list<int> freqs)

@@ -26,23 +26,27 @@ QByteArray hex(const char *text);
 // bytes: what a reply packet holds.
 QByteArray withChecksum(const QByteArray &payload);
 
-// The MessageCtl notices a page's sigDataChange spy caught, each written as
-// "module,param,index", in order.
-QStringList notices(const QSignalSpy &spy);
-
-// One MessageCtl notice as its three numbers.
+// One MessageCtl notice as its three numbers and the count of its items,
+// which a page always leaves empty.
 struct Notice
 {
     int module;
     int param;
     int index;
-    bool operator==(const Notice &o) const { return module == o.module && param == o.param && index == o.index; }
+    int items = 0;
+    bool operator==(const Notice &o) const
+    {
+        return module == o.module && param == o.param && index == o.index && items == o.items;
+    }
 };
 
 char *toString(const Notice &n);
 
 // The notices a sigDataChange spy caught, in order.
 QList<Notice> noticeList(const QSignalSpy &spy);
+
+// The whole parameter image, byte for byte.
+QByteArray paramImage();
 
 // Flat bands at these frequencies (gain 0 dB, Q 0.7, peaking), as many as
 // there are frequencies.
