@@ -145,6 +145,13 @@ void addPageRows(const char *what, const std::function<void(const BandEqPage &, 
         add(p, QByteArray(p.name) + " " + what);
 }
 
+// A "page" column and one row a page.
+void addRowPerPage(const char *what)
+{
+    QTest::addColumn<QString>("page");
+    addPageRows(what, [](const BandEqPage &p, const QByteArray &row) { QTest::newRow(row.constData()) << p.name; });
+}
+
 } // namespace
 
 class TestBandEqPages : public QObject, public PageFixture<ChannelPage>
@@ -382,10 +389,7 @@ void TestBandEqPages::faderStoresItsGainAndShowsIt()
 
 void TestBandEqPages::faderOntoStoredGainFollowsThePageRule_data()
 {
-    QTest::addColumn<QString>("page");
-    addPageRows("fader onto the stored gain", [](const BandEqPage &p, const QByteArray &row) {
-        QTest::newRow(row.constData()) << p.name;
-    });
+    addRowPerPage("fader onto the stored gain");
 }
 
 // The image holds a gain the fader does not show yet (device data came in
@@ -678,10 +682,7 @@ void TestBandEqPages::eqSwitchTogglesBypass()
 
 void TestBandEqPages::eqResetOnlyAnnounces_data()
 {
-    QTest::addColumn<QString>("page");
-    addPageRows("eq reset", [](const BandEqPage &p, const QByteArray &row) {
-        QTest::newRow(row.constData()) << p.name;
-    });
+    addRowPerPage("eq reset");
 }
 
 // The unit resets the EQ; the page stores nothing until the unit's reply.
@@ -730,15 +731,13 @@ void TestBandEqPages::phaseSwitchStoresPhase()
 
 void TestBandEqPages::refreshShowsBandsAndEmitsNothing_data()
 {
-    QTest::addColumn<QString>("page");
-    addPageRows("refresh", [](const BandEqPage &p, const QByteArray &row) {
-        QTest::newRow(row.constData()) << p.name;
-    });
+    addRowPerPage("refresh");
 }
 
 void TestBandEqPages::refreshShowsBandsAndEmitsNothing()
 {
     const BandEqPage &p = open();
+    const int lastShownEntry = qMin(p.shown, p.groupBands) - 1;
     for (int r : p.records) {
         ChannelRecord &rec = AllData::param.channel[r];
         for (int e = 0; e < p.entries; ++e) {
@@ -747,7 +746,7 @@ void TestBandEqPages::refreshShowsBandsAndEmitsNothing()
             rec.freq[e] = 300 + 1000 * e + r;
             rec.type[e] = quint8((e + r) % 3);
         }
-        rec.q[p.entries - 1] = 2; // below the Q range: shown as 0.4
+        rec.q[lastShownEntry] = 2; // below the Q range: shown as 0.4
         rec.eqSwitch = 1;
     }
     Chartview::selectIndex = 3;
@@ -765,7 +764,7 @@ void TestBandEqPages::refreshShowsBandsAndEmitsNothing()
         if (!shown)
             continue;
         QCOMPARE(child<DSlider>("verticalSlider_f" + n)->value(), int(rec.gain[e]));
-        const QString q = e == p.entries - 1 ? QString("0.4") : QString::number(rec.q[e] / 10.0);
+        const QString q = e == lastShownEntry ? QString("0.4") : QString::number(rec.q[e] / 10.0);
         QCOMPARE(child<QLineEdit>("lineEdit_q" + n)->text(), q);
         for (int t = 0; t < 3; ++t)
             QCOMPARE(child<QToolButton>(kinds[t] + n)->styleSheet().contains("62 , 255"), t == rec.type[e]);
@@ -789,10 +788,7 @@ void TestBandEqPages::refreshShowsBandsAndEmitsNothing()
 
 void TestBandEqPages::refreshSurvivesBadRecord_data()
 {
-    QTest::addColumn<QString>("page");
-    addPageRows("refresh of a bad record", [](const BandEqPage &p, const QByteArray &row) {
-        QTest::newRow(row.constData()) << p.name;
-    });
+    addRowPerPage("refresh of a bad record");
 }
 
 // A band count, type byte and gain position the unit should never send.
@@ -815,10 +811,7 @@ void TestBandEqPages::refreshSurvivesBadRecord()
 
 void TestBandEqPages::lookupsNameThePageAndFallBack_data()
 {
-    QTest::addColumn<QString>("page");
-    addPageRows("lookups", [](const BandEqPage &p, const QByteArray &row) {
-        QTest::newRow(row.constData()) << p.name;
-    });
+    addRowPerPage("lookups");
 }
 
 // A lookup past the page's bands logs the page's class and falls back to
