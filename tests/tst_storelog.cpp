@@ -27,27 +27,29 @@ enum Action { BuildHeartbeat, MatchHeartbeat, MatchEqBlock, ReadDump, ReadVolume
 void TestStoreLog::linesStartWithSourcePlace_data()
 {
     QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("place");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("request builder") << int(BuildHeartbeat)
+    QTest::newRow("request builder") << int(BuildHeartbeat) << "share/requestframes"
                                      << QStringList{R"(测试心跳包数据: "\\xBD\\xA5\\x00\\x01\\xFA\\x05")"};
-    QTest::newRow("reply matcher") << int(MatchHeartbeat)
+    QTest::newRow("reply matcher") << int(MatchHeartbeat) << "share/replymatcher"
                                    << QStringList{R"(setAnalysisFuncData "bda50001fa05" "bda50001fa05")"};
-    QTest::newRow("EQ block length") << int(MatchEqBlock)
+    QTest::newRow("EQ block length") << int(MatchEqBlock) << "share/replymatcher"
                                      << QStringList{R"(setAnalysisFuncData "bda500250110" "bda500250110")",
                                                     R"(解析数据1 37 2)"};
-    QTest::newRow("dump reader") << int(ReadDump)
+    QTest::newRow("dump reader") << int(ReadDump) << "share/fulldump"
                                  << QStringList{R"(测试数据 "(00){276}")", R"(测试数据 "(00){13}")"};
-    QTest::newRow("volume snapshot") << int(ReadVolumes) << QStringList{R"(测试数据 "(01){9}")"};
+    QTest::newRow("volume snapshot") << int(ReadVolumes) << "share/fulldump" << QStringList{R"(测试数据 "(01){9}")"};
 }
 
 void TestStoreLog::linesStartWithSourcePlace()
 {
     QFETCH(int, action);
+    QFETCH(QString, place);
     QFETCH(QStringList, lines);
 
     for (const QString &line : lines)
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(R"(^\[share/alldata\] \[\d+\] )" + line + "$"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^\\[" + place + R"(\] \[\d+\] )" + line + "$"));
 
     QByteArray buffer;
     QByteArray packet;
