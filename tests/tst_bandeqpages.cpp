@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -24,7 +25,7 @@
 // What every channel page with a band EQ editor does alike, one row a page:
 // typed gain, frequency and Q, the gain fader, chart reports and drags, the
 // type buttons, the EQ switch and reset, the phase switch, the refresh and
-// the band lookups. What a page does on its own stays in its own file.
+// the band lookups; and the cut pair the music and microphone pages share. What a page does on its own stays in its own file.
 
 using TestSupport::Notice;
 using TestSupport::chartPoint;
@@ -145,6 +146,9 @@ void addPageRows(const char *what, const std::function<void(const BandEqPage &, 
         add(p, QByteArray(p.name) + " " + what);
 }
 
+// The pages whose cut pair is the shared one at 20 Hz to 20 kHz.
+const char *const CutPairPages[] = {"music", "microphone"};
+
 // A "page" column and one row a page.
 void addRowPerPage(const char *what)
 {
@@ -188,6 +192,14 @@ private slots:
     void refreshSurvivesBadRecord();
     void lookupsNameThePageAndFallBack_data();
     void lookupsNameThePageAndFallBack();
+    void cutEditCleansAndHoldsCuts_data();
+    void cutEditCleansAndHoldsCuts();
+    void cutSliderStopsAtOtherCut_data();
+    void cutSliderStopsAtOtherCut();
+    void handleReportsMoveCuts_data();
+    void handleReportsMoveCuts();
+    void handleDragMovesCut_data();
+    void handleDragMovesCut();
 
 private:
     const BandEqPage &open();
@@ -201,6 +213,13 @@ private:
         QTest::mouseClick(w, button, {}, QPoint(2, 2));
     }
     void expectNotices(QList<Notice> expected) { QCOMPARE(noticeList(*spy), expected); }
+    void refreshWithCuts(ChannelRecord &rec, int lowCut, int highCut)
+    {
+        rec.lowCut = lowCut;
+        rec.highCut = highCut;
+        page->updateFromData();
+        spy->clear();
+    }
 };
 
 void TestBandEqPages::init()
@@ -855,6 +874,235 @@ void TestBandEqPages::lookupsNameThePageAndFallBack()
     page->onSliderMoved_G(p.bands);
     QCOMPARE(paramImage(), before);
     QVERIFY(spy->isEmpty());
+}
+
+// The cut pair of the music and microphone pages: the page's two cut
+// fields, sliders and chart handles, never crossing.
+void TestBandEqPages::cutEditCleansAndHoldsCuts_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("lowBefore");
+    QTest::addColumn<int>("highBefore");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("lowCut");
+    QTest::addColumn<int>("highCut");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("param"); // 0: nothing announced
+
+    for (const char *page : CutPairPages) {
+        QTest::addRow("%s letters at the low end stop", page) << page << 20 << 20000 << "lineEdit_LCut" << "abc" << 20 << 20000 << "abc" << 0;
+        QTest::addRow("%s letters with a low cut set", page) << page << 500 << 20000 << "lineEdit_LCut" << "abc" << 20 << 20000 << "20Hz" << int(LowCutParam);
+        QTest::addRow("%s low cut with unit", page) << page << 20 << 20000 << "lineEdit_LCut" << "150Hz" << 150 << 20000 << "150Hz" << 5;
+        QTest::addRow("%s low cut not an integer", page) << page << 500 << 20000 << "lineEdit_LCut" << "80.5" << 20 << 20000 << "20Hz" << 5;
+        QTest::addRow("%s low cut above high cut", page) << page << 200 << 2000 << "lineEdit_LCut" << "9000" << 2000 << 2000 << "2000Hz" << 5;
+        QTest::addRow("%s low cut unchanged", page) << page << 200 << 2000 << "lineEdit_LCut" << "200" << 200 << 2000 << "200" << 0;
+        QTest::addRow("%s high cut above range", page) << page << 20 << 8000 << "lineEdit_HCut" << "30000" << 20 << 20000 << "20000Hz" << 6;
+        QTest::addRow("%s high cut below low cut", page) << page << 200 << 2000 << "lineEdit_HCut" << "50" << 200 << 200 << "200Hz" << 6;
+        QTest::addRow("%s low cut typed", page) << page << 20 << 20000 << "lineEdit_LCut" << "500" << 500 << 20000 << "500Hz" << 5;
+        QTest::addRow("%s low cut unchanged at its end", page) << page << 20 << 20000 << "lineEdit_LCut" << "20" << 20 << 20000 << "20" << 0;
+        QTest::addRow("%s high cut typed with unit", page) << page << 20 << 20000 << "lineEdit_HCut" << "5000Hz" << 20 << 5000 << "5000Hz" << 6;
+        QTest::addRow("%s high cut below range", page) << page << 20 << 20000 << "lineEdit_HCut" << "5" << 20 << 20 << "20Hz" << 6;
+        QTest::addRow("%s high cut negative", page) << page << 20 << 2000 << "lineEdit_HCut" << "-5000" << 20 << 20 << "20Hz" << 6;
+    }
+}
+
+void TestBandEqPages::cutEditCleansAndHoldsCuts()
+{
+    const BandEqPage &p = open();
+    ChannelRecord &rec = AllData::param.channel[p.records[0]];
+    QFETCH(int, lowBefore);
+    QFETCH(int, highBefore);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, lowCut);
+    QFETCH(int, highCut);
+    QFETCH(QString, shown);
+    QFETCH(int, param);
+
+    refreshWithCuts(rec, lowBefore, highBefore);
+    QLineEdit *edit = child<QLineEdit>(field);
+    typeInto(edit, typed);
+
+    QCOMPARE(rec.lowCut, lowCut);
+    QCOMPARE(rec.highCut, highCut);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(child<QSlider>("horizontalSlider_Lcut")->value(), lowCut);
+    QCOMPARE(child<QSlider>("horizontalSlider_Hcut")->value(), highCut);
+    if (param == 0) {
+        QVERIFY(spy->isEmpty());
+        return;
+    }
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{p.module, param, -1}}));
+    // The chart's handle follows, with no filter drawn at an end stop.
+    const EQ_Data &shownByChart = chart()->eqData();
+    if (param == LowCutParam) {
+        QCOMPARE(Chartview::selectIndex, Chartview::HpfHandle);
+        QCOMPARE(shownByChart.hpfFreq, float(lowCut));
+        QCOMPARE(shownByChart.hpfSlope, lowCut == 20 ? 0 : 6);
+    } else {
+        QCOMPARE(Chartview::selectIndex, Chartview::LpfHandle);
+        QCOMPARE(shownByChart.lpfFreq, float(highCut));
+        QCOMPARE(shownByChart.lpfSlope, highCut == 20000 ? 0 : 6);
+    }
+}
+
+void TestBandEqPages::cutSliderStopsAtOtherCut_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("lowCut");
+    QTest::addColumn<int>("highCut");
+
+    // Low cut 200, high cut 2000 before each move.
+    for (const char *page : CutPairPages) {
+        QTest::addRow("%s low cut one step", page) << page << "horizontalSlider_Lcut" << int(Qt::Key_Right) << 201 << 2000;
+        QTest::addRow("%s low cut past high cut", page) << page << "horizontalSlider_Lcut" << int(Qt::Key_End) << 2000 << 2000;
+        QTest::addRow("%s high cut one step", page) << page << "horizontalSlider_Hcut" << int(Qt::Key_Left) << 200 << 1999;
+        QTest::addRow("%s high cut past low cut", page) << page << "horizontalSlider_Hcut" << int(Qt::Key_Home) << 200 << 200;
+    }
+}
+
+void TestBandEqPages::cutSliderStopsAtOtherCut()
+{
+    const BandEqPage &p = open();
+    ChannelRecord &rec = AllData::param.channel[p.records[0]];
+    QFETCH(QString, slider);
+    QFETCH(int, key);
+    QFETCH(int, lowCut);
+    QFETCH(int, highCut);
+
+    refreshWithCuts(rec, 200, 2000);
+    QTest::keyClick(child<QSlider>(slider), Qt::Key(key));
+
+    const bool low = slider.endsWith("Lcut");
+    QCOMPARE(rec.lowCut, lowCut);
+    QCOMPARE(rec.highCut, highCut);
+    QCOMPARE(child<QSlider>(slider)->value(), low ? lowCut : highCut);
+    QCOMPARE(child<QLineEdit>(low ? "lineEdit_LCut" : "lineEdit_HCut")->text(),
+             QString("%1Hz").arg(low ? lowCut : highCut));
+    QCOMPARE(Chartview::selectIndex, low ? Chartview::HpfHandle : Chartview::LpfHandle);
+    const EQ_Data &shownByChart = chart()->eqData();
+    QCOMPARE(low ? shownByChart.hpfFreq : shownByChart.lpfFreq, float(low ? lowCut : highCut));
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{p.module, low ? LowCutParam : HighCutParam, -1}}));
+}
+
+void TestBandEqPages::handleReportsMoveCuts_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("freq");
+    QTest::addColumn<int>("lowCut");
+    QTest::addColumn<int>("highCut");
+    QTest::addColumn<int>("slope");
+    QTest::addColumn<int>("param"); // 0: ignored
+
+    // Low cut 200, high cut 2000 before each report.
+    for (const char *page : CutPairPages) {
+        QTest::addRow("%s high-pass handle moved", page) << page << int(Chartview::HpfHandle) << 500 << 500 << 2000 << 6 << int(LowCutParam);
+        QTest::addRow("%s high-pass handle at 20 Hz", page) << page << int(Chartview::HpfHandle) << 20 << 20 << 2000 << 0 << int(LowCutParam);
+        QTest::addRow("%s high-pass handle onto low-pass", page) << page << int(Chartview::HpfHandle) << 2000 << 2000 << 2000 << 6 << int(LowCutParam);
+        QTest::addRow("%s low-pass handle moved", page) << page << int(Chartview::LpfHandle) << 900 << 200 << 900 << 6 << int(HighCutParam);
+        QTest::addRow("%s low-pass handle at 20 kHz", page) << page << int(Chartview::LpfHandle) << 20000 << 200 << 20000 << 0 << int(HighCutParam);
+        QTest::addRow("%s low-pass handle past high-pass", page) << page << int(Chartview::LpfHandle) << 100 << 200 << 200 << 6 << int(HighCutParam);
+        QTest::addRow("%s band beyond the page", page) << page << 7 << 500 << 200 << 2000 << 6 << 0;
+        QTest::addRow("%s unknown index", page) << page << 150 << 500 << 200 << 2000 << 6 << 0;
+    }
+}
+
+void TestBandEqPages::handleReportsMoveCuts()
+{
+    const BandEqPage &p = open();
+    ChannelRecord &rec = AllData::param.channel[p.records[0]];
+    QFETCH(int, index);
+    QFETCH(int, freq);
+    QFETCH(int, lowCut);
+    QFETCH(int, highCut);
+    QFETCH(int, slope);
+    QFETCH(int, param);
+
+    refreshWithCuts(rec, 200, 2000);
+    const QByteArray before = paramImage();
+    GEQ_Param report;
+    report.index = qint16(index);
+    report.freq = qint16(freq);
+    emit chart()->valueChange(report);
+
+    if (param == 0) {
+        QCOMPARE(paramImage(), before);
+        QVERIFY(spy->isEmpty());
+        return;
+    }
+    QCOMPARE(rec.lowCut, lowCut);
+    QCOMPARE(rec.highCut, highCut);
+    QCOMPARE(child<QSlider>("horizontalSlider_Lcut")->value(), lowCut);
+    QCOMPARE(child<QSlider>("horizontalSlider_Hcut")->value(), highCut);
+    QCOMPARE(child<QLineEdit>("lineEdit_LCut")->text(), QString("%1Hz").arg(lowCut));
+    QCOMPARE(child<QLineEdit>("lineEdit_HCut")->text(), QString("%1Hz").arg(highCut));
+    const EQ_Data &shownByChart = chart()->eqData();
+    QCOMPARE(param == LowCutParam ? shownByChart.hpfSlope : shownByChart.lpfSlope, slope);
+    // A handle held at the other cut is put back there.
+    if (lowCut == highCut)
+        QCOMPARE(param == LowCutParam ? shownByChart.hpfFreq : shownByChart.lpfFreq, float(lowCut));
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{p.module, param, -1}}));
+}
+
+void TestBandEqPages::handleDragMovesCut_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("lowBefore");
+    QTest::addColumn<int>("highBefore");
+    QTest::addColumn<int>("fromHz");
+    QTest::addColumn<int>("toHz");
+    QTest::addColumn<int>("lowCut");  // near: within 5 %
+    QTest::addColumn<int>("highCut");
+    QTest::addColumn<int>("param");
+    QTest::addColumn<int>("steps"); // notices; 0: at least one
+
+    for (const char *page : CutPairPages) {
+        QTest::addRow("%s high-pass handle dragged", page) << page << 20 << 20000 << 20 << 300 << 300 << 20000
+                                                           << int(LowCutParam) << 4;
+        QTest::addRow("%s low-pass handle dragged", page) << page << 20 << 20000 << 20000 << 5000 << 20 << 5000
+                                                          << int(HighCutParam) << 0;
+        QTest::addRow("%s high-pass handle past low-pass", page) << page << 200 << 2000 << 200 << 9000 << 2000
+                                                                 << 2000 << int(LowCutParam) << 0;
+        QTest::addRow("%s low-pass handle past high-pass", page) << page << 200 << 2000 << 2000 << 50 << 200 << 200
+                                                                 << int(HighCutParam) << 0;
+    }
+}
+
+// A handle dragged on the chart, each move announced.
+void TestBandEqPages::handleDragMovesCut()
+{
+    const BandEqPage &p = open();
+    ChannelRecord &rec = AllData::param.channel[p.records[0]];
+    QFETCH(int, lowBefore);
+    QFETCH(int, highBefore);
+    QFETCH(int, fromHz);
+    QFETCH(int, toHz);
+    QFETCH(int, lowCut);
+    QFETCH(int, highCut);
+    QFETCH(int, param);
+    QFETCH(int, steps);
+
+    refreshWithCuts(rec, lowBefore, highBefore);
+    // The low-pass handle at the chart's right end sits a pixel inside it.
+    const QPoint from = chartPoint(chart(), fromHz, 0) - QPoint(fromHz == 20000 ? 1 : 0, 0);
+    drag(chart(), from, chartPoint(chart(), toHz, 0));
+
+    QVERIFY2(std::abs(rec.lowCut - lowCut) <= lowCut / 20, qPrintable(QString::number(rec.lowCut)));
+    QVERIFY2(std::abs(rec.highCut - highCut) <= highCut / 20, qPrintable(QString::number(rec.highCut)));
+    QCOMPARE(child<QSlider>("horizontalSlider_Lcut")->value(), rec.lowCut);
+    QCOMPARE(child<QSlider>("horizontalSlider_Hcut")->value(), rec.highCut);
+    QCOMPARE(child<QLineEdit>("lineEdit_LCut")->text(), QString("%1Hz").arg(rec.lowCut));
+    QCOMPARE(child<QLineEdit>("lineEdit_HCut")->text(), QString("%1Hz").arg(rec.highCut));
+    const QList<Notice> sent = noticeList(*spy);
+    QVERIFY(!sent.isEmpty());
+    if (steps)
+        QCOMPARE(sent.size(), steps);
+    for (const Notice &notice : sent)
+        QCOMPARE(notice, (Notice{p.module, param, -1}));
 }
 
 QTEST_MAIN(TestBandEqPages)
