@@ -25,7 +25,7 @@
 // What every channel page with a band EQ editor does alike, one row a page:
 // typed gain, frequency and Q, the gain fader, chart reports and drags, the
 // type buttons, the EQ switch and reset, the phase switch, the refresh and
-// the band lookups; and the cut pair the music and microphone pages share. What a page does on its own stays in its own file.
+// the band lookups, a page torn down mid-edit; and the cut pair the music and microphone pages share. What a page does on its own stays in its own file.
 
 using TestSupport::Notice;
 using TestSupport::chartPoint;
@@ -192,6 +192,8 @@ private slots:
     void refreshSurvivesBadRecord();
     void lookupsNameThePageAndFallBack_data();
     void lookupsNameThePageAndFallBack();
+    void pageClosedWithAFieldInEditStoresNothing_data();
+    void pageClosedWithAFieldInEditStoresNothing();
     void cutEditCleansAndHoldsCuts_data();
     void cutEditCleansAndHoldsCuts();
     void cutSliderStopsAtOtherCut_data();
@@ -872,6 +874,39 @@ void TestBandEqPages::lookupsNameThePageAndFallBack()
     page->onToolBtnClicked_S(-3);
     page->onToolBtnClicked_S(3 * p.bands);
     page->onSliderMoved_G(p.bands);
+    QCOMPARE(paramImage(), before);
+    QVERIFY(spy->isEmpty());
+}
+
+void TestBandEqPages::pageClosedWithAFieldInEditStoresNothing_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("field");
+    for (const char *field : {"lineEdit_gain1", "lineEdit_f2", "lineEdit_q1"}) {
+        addPageRows(field, [field](const BandEqPage &p, const QByteArray &row) {
+            QTest::newRow(row.constData()) << p.name << field;
+        });
+    }
+}
+
+// The field loses the focus as the page is torn down, which finishes its
+// edit; a half-destroyed page must neither store nor announce it.
+void TestBandEqPages::pageClosedWithAFieldInEditStoresNothing()
+{
+    QFETCH(QString, field);
+    open();
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    const QByteArray before = paramImage();
+
+    QLineEdit *edit = child<QLineEdit>(field);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    QVERIFY(edit->hasFocus());
+
+    page.reset();
+
     QCOMPARE(paramImage(), before);
     QVERIFY(spy->isEmpty());
 }

@@ -21,17 +21,13 @@
 // surround page (module 7, record 6): their level and send rows, their band
 // edits on the three shown bands, what they hide, their refresh and texts.
 
+using TestSupport::paramImage;
 using TestSupport::Notice;
 using TestSupport::noticeList;
 using TestSupport::setFlatBands;
 using TestSupport::typeInto;
 
 namespace {
-
-QByteArray image()
-{
-    return QByteArray(reinterpret_cast<const char *>(&AllData::param), sizeof(ParamBlock));
-}
 
 // The image as the tests expect it before each case.
 void resetImage()
@@ -168,13 +164,13 @@ void TestCenterSurround::typedLevelIsClampedStoredAndAnnounced()
     levelByte(record, field) = quint8(before);
     open(which);
     levelByte(record, field) = quint8(stored);
-    const QByteArray expected = image();
+    const QByteArray expected = paramImage();
     levelByte(record, field) = quint8(before);
 
     typeInto(child<QLineEdit>(edit), typed);
 
     // The row writes its own byte and nothing else.
-    QCOMPARE(image(), expected);
+    QCOMPARE(paramImage(), expected);
     QCOMPARE(child<QLineEdit>(edit)->text(), shown);
     QCOMPARE(child<QSlider>(sliderOf(edit))->value(), qMin(param ? stored : before, 80));
     const QList<Notice> sent = noticeList(*spy);
@@ -223,13 +219,13 @@ void TestCenterSurround::slidLevelIsStoredAndAnnounced()
 
     open(which);
     levelByte(record, field) = quint8(stored);
-    const QByteArray expected = image();
+    const QByteArray expected = paramImage();
     levelByte(record, field) = 10;
 
     QSlider *slider = child<QSlider>(sliderOf(edit));
     slider->setValue(moveTo);
 
-    QCOMPARE(image(), expected);
+    QCOMPARE(paramImage(), expected);
     QCOMPARE(slider->value(), stored);
     QCOMPARE(child<QLineEdit>(edit)->text(), QString::number(stored));
     const QList<Notice> sent = noticeList(*spy);
@@ -295,7 +291,7 @@ void TestCenterSurround::refreshShowsThreeBandsAndEmitsNothing()
         AllData::param.channel[1].centerSend = 42;
     else
         rec.surroundSend[1] = 42;
-    const QByteArray before = image();
+    const QByteArray before = paramImage();
 
     page->updateFromData();
 
@@ -330,7 +326,7 @@ void TestCenterSurround::refreshShowsThreeBandsAndEmitsNothing()
     QVERIFY(!child<QWidget>("widget_eq5")->isVisible());
     QCOMPARE(Chartview::selectIndex, -1);
     QVERIFY(spy->isEmpty());
-    QCOMPARE(image(), before);
+    QCOMPARE(paramImage(), before);
 }
 
 void TestCenterSurround::unusedControlsStayHidden_data()

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+using TestSupport::paramImage;
 using TestSupport::Notice;
 using TestSupport::noticeList;
 using TestSupport::typeInto;
@@ -37,11 +38,6 @@ ChannelRecord &reverb()
 QByteArray bytesOf(const ChannelRecord &rec)
 {
     return QByteArray(reinterpret_cast<const char *>(&rec), sizeof(ChannelRecord));
-}
-
-QByteArray imageBytes()
-{
-    return QByteArray(reinterpret_cast<const char *>(&AllData::param), sizeof(ParamBlock));
 }
 
 // The two effect records as the tests expect them before each case: the
@@ -361,7 +357,7 @@ void TestEffectWindows::paramRowStoresItsByte()
     QFETCH(int, stored);
     QFETCH(int, param);
 
-    const QByteArray before = imageBytes();
+    const QByteArray before = paramImage();
     QLineEdit *field = page->getLineEditObj(row);
     QSlider *slider = page->getQSliderParamObj(row);
     if (action == "type")
@@ -373,7 +369,7 @@ void TestEffectWindows::paramRowStoresItsByte()
     QCOMPARE(field->text(), QString::number(stored));
     QCOMPARE(slider->value(), stored);
     // Nothing but that byte changed.
-    QByteArray after = imageBytes();
+    QByteArray after = paramImage();
     const int offset = int(reinterpret_cast<const char *>(&echo().effectParams[byte])
                            - reinterpret_cast<const char *>(&AllData::param));
     after[offset] = before.at(offset);
@@ -438,7 +434,7 @@ void TestEffectWindows::refreshShowsOwnRowsAndEmitsNothing()
     echo().highCut = 18000;
     echo().effectParams[2] = 0; // row 1's slider starts at 1
     echo().effectParams[21] = 3;
-    const QByteArray before = imageBytes();
+    const QByteArray before = paramImage();
     page->updateFromData();
 
     QCOMPARE(child<QLineEdit>("lineEdit_Echo_LCut_V")->text(), QString("999HZ"));
@@ -451,7 +447,7 @@ void TestEffectWindows::refreshShowsOwnRowsAndEmitsNothing()
     QCOMPARE(Chartview::selectIndex, -1);
 
     QVERIFY(spy->isEmpty());
-    QCOMPARE(imageBytes(), before);
+    QCOMPARE(paramImage(), before);
 }
 
 void TestEffectWindows::textsFollowLanguageChange()

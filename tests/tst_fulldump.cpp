@@ -4,6 +4,7 @@
 #include <QtTest>
 
 using TestSupport::hex;
+using TestSupport::paramImage;
 
 // The 276-byte dump of the whole parameter set: mode files, the all-data
 // and recall replies and the download command.
@@ -43,11 +44,6 @@ void fillImage(int seed)
         for (qint32 &f : rec.freq)
             f &= 0xFFFF;
     }
-}
-
-QByteArray imageBytes()
-{
-    return QByteArray(reinterpret_cast<const char *>(&AllData::param), int(sizeof(ParamBlock)));
 }
 
 } // namespace
@@ -175,18 +171,18 @@ void TestFullDump::readsDelayFromOneByte()
 void TestFullDump::shortDumpLeavesImageUntouched()
 {
     fillImage(3);
-    const QByteArray before = imageBytes();
+    const QByteArray before = paramImage();
     QByteArray shortDump(AllData::FullDumpSize - 1, '\x11');
     AllData::unpackFullDump(shortDump);
-    QCOMPARE(imageBytes(), before);
+    QCOMPARE(paramImage(), before);
     QCOMPARE(shortDump.size(), AllData::FullDumpSize - 1);
 
     QByteArray empty;
     AllData::unpackFullDump(empty);
-    QCOMPARE(imageBytes(), before);
+    QCOMPARE(paramImage(), before);
 
     AllData::unpackSystemVolumes(hex("01 02 03"));
-    QCOMPARE(imageBytes(), before);
+    QCOMPARE(paramImage(), before);
 }
 
 void TestFullDump::systemVolumesSurviveALoad()
@@ -239,10 +235,10 @@ void TestFullDump::modeFileOfWrongSizeIsRefused()
 {
     QFETCH(int, size);
     fillImage(3);
-    const QByteArray before = imageBytes();
+    const QByteArray before = paramImage();
 
     QVERIFY(!AllData::loadModeFile(QByteArray(size, '\x22'), AllData::packSystemVolumes()));
-    QCOMPARE(imageBytes(), before);
+    QCOMPARE(paramImage(), before);
 }
 
 QTEST_APPLESS_MAIN(TestFullDump)
