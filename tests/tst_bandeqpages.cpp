@@ -768,6 +768,8 @@ void TestBandEqPages::refreshShowsBandsAndEmitsNothing()
             rec.type[e] = quint8((e + r) % 3);
         }
         rec.q[lastShownEntry] = 2; // below the Q range: shown as 0.4
+        rec.gain[1] = 180;             // the top of the gain and Q ranges
+        rec.q[1] = 200;
         rec.eqSwitch = 1;
     }
     Chartview::selectIndex = 3;

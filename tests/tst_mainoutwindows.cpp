@@ -5,7 +5,6 @@
 #include "support/pagefixture.h"
 #include "support/scopedcatalogue.h"
 #include "support/testsupport.h"
-#include "widgets/dslider.h"
 #include "widgets/switchbutton.h"
 
 #include <QLabel>
@@ -75,7 +74,7 @@ private slots:
     void muteSwitchStores127Or0_data();
     void muteSwitchStores127Or0();
     void switchesStayHiddenButFollowRecord();
-    void refreshShowsImageAndEmitsNothing();
+    void refreshShowsOwnRowsAndEmitsNothing();
     void textsFollowLanguageChange_data();
     void textsFollowLanguageChange();
 };
@@ -195,18 +194,14 @@ void TestMainOutWindows::switchesStayHiddenButFollowRecord()
     QCOMPARE(int(mainOut().rightMute), 5);
 }
 
-void TestMainOutWindows::refreshShowsImageAndEmitsNothing()
+// The bands' refresh is the band-EQ pages' own (tst_bandeqpages).
+void TestMainOutWindows::refreshShowsOwnRowsAndEmitsNothing()
 {
     ChannelRecord &rec = mainOut();
     rec.mainVolume = 71;
     rec.mainSend[0] = 1;
     rec.mainSend[1] = 2;
     rec.mainSend[2] = 3;
-    rec.eqSwitch = 2;
-    rec.gain[4] = 180;
-    rec.q[4] = 200;
-    rec.freq[4] = 16000;
-    rec.type[4] = 2;
     page->updateFromData();
 
     QCOMPARE(child<QLineEdit>("lineEdit_Main")->text(), QString("71"));
@@ -214,23 +209,11 @@ void TestMainOutWindows::refreshShowsImageAndEmitsNothing()
     QCOMPARE(child<QLineEdit>("lineEdit_MusVol")->text(), QString("1"));
     QCOMPARE(child<QLineEdit>("lineEdit_MicVol")->text(), QString("2"));
     QCOMPARE(child<QSlider>("horizontalSlider_EffVol")->value(), 3);
-    QCOMPARE(child<QLineEdit>("lineEdit_gain5")->text(), QString("+18.0dB"));
-    QCOMPARE(child<DSlider>("verticalSlider_f5")->value(), 180);
-    QCOMPARE(child<QLineEdit>("lineEdit_q5")->text(), QString("20"));
-    QCOMPARE(child<QLineEdit>("lineEdit_f5")->text(), QString("16000Hz"));
-    QVERIFY(child<QToolButton>("toolButton_HS5")->styleSheet().contains("62 , 255"));
-    // A switch byte of 2 from the unit is bypass, drawn grey; one click opens the EQ.
-    QVERIFY(child<QToolButton>("toolButton_EqSw")->styleSheet().contains("184, 183, 201"));
 
     const EQ_Data &chart = child<Chartview>("widget_EQ_View")->eqData();
-    QCOMPARE(chart.bandCount, 5);
     QCOMPARE(chart.hpfSlope, 0);
     QCOMPARE(chart.lpfSlope, 0);
-    QCOMPARE(chart.freq[4], 16000.0f);
     QVERIFY(spy->isEmpty());
-
-    QTest::mouseClick(child<QToolButton>("toolButton_EqSw"), Qt::LeftButton);
-    QCOMPARE(int(rec.eqSwitch), 0);
 }
 
 void TestMainOutWindows::textsFollowLanguageChange_data()

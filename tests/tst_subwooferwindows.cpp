@@ -5,7 +5,6 @@
 #include "support/pagefixture.h"
 #include "support/scopedcatalogue.h"
 #include "support/testsupport.h"
-#include "widgets/dslider.h"
 #include "widgets/switchbutton.h"
 
 #include <QLabel>
@@ -80,7 +79,7 @@ private slots:
     void draggingHighPassToEdgeDrawsNoFilter();
     void refreshDrawsLowPassAtEveryHighCut();
     void microphoneRowStaysHiddenButFollowsRecord();
-    void refreshShowsImageAndEmitsNothing();
+    void refreshShowsOwnRowsAndEmitsNothing();
     void textsFollowLanguageChange_data();
     void textsFollowLanguageChange();
 };
@@ -291,7 +290,8 @@ void TestSubwooferWindows::microphoneRowStaysHiddenButFollowsRecord()
     QCOMPARE(noticeList(*spy), (QList<Notice>{{SubwooferModule, SubMicLevelParam, -1}}));
 }
 
-void TestSubwooferWindows::refreshShowsImageAndEmitsNothing()
+// The bands' refresh is the band-EQ pages' own (tst_bandeqpages).
+void TestSubwooferWindows::refreshShowsOwnRowsAndEmitsNothing()
 {
     ChannelRecord &rec = sub();
     rec.lowCut = 20;
@@ -299,11 +299,6 @@ void TestSubwooferWindows::refreshShowsImageAndEmitsNothing()
     rec.delay = 55;
     rec.volume = 71;
     rec.phase = 1;
-    rec.eqSwitch = 1;
-    rec.gain[1] = 84;
-    rec.q[1] = 23;
-    rec.freq[1] = 150;
-    rec.type[1] = 1;
     page->updateFromData();
 
     QCOMPARE(child<QLineEdit>("lineEdit_Delay")->text(), QString("5.5ms"));
@@ -312,15 +307,9 @@ void TestSubwooferWindows::refreshShowsImageAndEmitsNothing()
     QCOMPARE(child<QSlider>("horizontalSlider_SubVol")->value(), 71);
     QCOMPARE(child<QLineEdit>("lineEdit_Lcut")->text(), QString("20Hz"));
     QCOMPARE(child<QLineEdit>("lineEdit_Hcut")->text(), QString("400Hz"));
-    QCOMPARE(child<QLineEdit>("lineEdit_gain2")->text(), QString("-1.2dB"));
-    QCOMPARE(child<QLineEdit>("lineEdit_q2")->text(), QString("2.3"));
-    QCOMPARE(child<QLineEdit>("lineEdit_f2")->text(), QString("150Hz"));
-    QVERIFY(child<QToolButton>("toolButton_LS2")->styleSheet().contains("62 , 255"));
-    QVERIFY(child<QToolButton>("toolButton_p2")->styleSheet().contains("62 , 100"));
     QVERIFY(child<SwitchButton>("widget_Switch")->isChecked());
 
     const EQ_Data &chart = child<Chartview>("widget_EQ_View")->eqData();
-    QCOMPARE(chart.bandCount, 3);
     QCOMPARE(chart.hpfSlope, 0);
     QCOMPARE(chart.lpfSlope, 6);
     QCOMPARE(chart.hpfFreq, 20.0f);
