@@ -25,14 +25,14 @@
 // What every channel page with a band EQ editor does alike, one row a page:
 // typed gain, frequency and Q, the gain fader, chart reports and drags, the
 // type buttons, the EQ switch and reset, the phase switch, the refresh and
-// the band lookups, a page torn down mid-edit; and the cut pair the music and microphone pages share. What a page does on its own stays in its own file.
+// the band lookups and a page torn down mid-edit; and the cut pair the music
+// and microphone pages share. What a page does on its own stays in its file.
 
 using TestSupport::Notice;
 using TestSupport::chartPoint;
 using TestSupport::drag;
 using TestSupport::noticeList;
 using TestSupport::paramImage;
-using TestSupport::setFlatBands;
 using TestSupport::typeInto;
 
 namespace {
@@ -87,7 +87,7 @@ const BandEqPage &pageNamed(const QString &name)
     qFatal("no page %s", qPrintable(name));
 }
 
-const char *const Freqs[7] = {"100", "200", "500", "1000", "2000", "5000", "10000"};
+const int Freqs[7] = {100, 200, 500, 1000, 2000, 5000, 10000};
 
 // Every record flat (0 dB, Q 0.7, peaking) at 100, 200, 500 Hz and up, the
 // cuts at the chart's ends (the subwoofer's at 50 and 300 Hz), EQ on.
@@ -101,7 +101,7 @@ void resetImage()
             for (int e = 0; e < p.entries; ++e) {
                 rec.gain[e] = 90;
                 rec.q[e] = 7;
-                rec.freq[e] = QString(Freqs[e]).toInt();
+                rec.freq[e] = Freqs[e];
                 rec.type[e] = 0;
             }
             rec.lowCut = 20;
