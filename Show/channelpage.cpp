@@ -177,11 +177,7 @@ void ChannelPage::ownFilterHandleMoved(int, int)
 
 void ChannelPage::emitDataChange(int module, int param, int index)
 {
-    MessageCtl message;
-    message.module = qint16(module);
-    message.param = qint8(param);
-    message.index = index;
-    emit sigDataChange(message);
+    emit sigDataChange(MessageCtl{qint16(module), qint8(param), index, {}});
 }
 
 template<typename T>

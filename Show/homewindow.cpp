@@ -160,11 +160,7 @@ void HomeWindow::showRow(const VolumeRow &row)
 
 void HomeWindow::emitDataChange(qint16 module, qint8 param, qint32 index)
 {
-    MessageCtl msg;
-    msg.module = module;
-    msg.param = param;
-    msg.index = index;
-    emit sigDataChange(msg);
+    emit sigDataChange(MessageCtl{module, param, index, {}});
 }
 
 void HomeWindow::setMusVolText(int value)

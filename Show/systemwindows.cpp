@@ -234,11 +234,7 @@ void SystemWindows::changeEvent(QEvent *event)
 
 void SystemWindows::emitDataChange(int module, int param, int index)
 {
-    MessageCtl msg;
-    msg.module = qint16(module);
-    msg.param = qint8(param);
-    msg.index = index;
-    emit sigDataChange(msg);
+    emit sigDataChange(MessageCtl{qint16(module), qint8(param), index, {}});
 }
 
 QSlider *SystemWindows::sliderAt(int i) const
