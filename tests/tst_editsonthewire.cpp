@@ -1,6 +1,7 @@
 #include "Show/homewindow.h"
 #include "mainwindow.h"
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/shellfixture.h"
 #include "support/simulatedunit.h"
 #include "support/testsupport.h"
@@ -232,7 +233,7 @@ void TestEditsOnTheWire::editPutsItsFrameOnTheWire()
         return;
     // A heartbeat posted after the edit comes next on the wire once
     // everything the edit posted has gone before it.
-    f->window().onMessageHandle(MessageCtl{250, -1, -1, {}});
+    f->window().onMessageHandle(MessageCtl{HeartbeatModule, -1, -1, {}});
 
     QList<QByteArray> expected = framesOf(edits().at(edit));
     expected.append(Heartbeat);

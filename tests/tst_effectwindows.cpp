@@ -166,8 +166,8 @@ void TestEffectWindows::bandEditLandsInItsGroup()
 
     const QList<Notice> sent = noticeList(*spy);
     QCOMPARE(sent.size(), 1);
-    QCOMPARE(sent[0].module, 3);
-    QCOMPARE(sent[0].param, 4);
+    QCOMPARE(sent[0].module, int(EffectModule));
+    QCOMPARE(sent[0].param, int(EqBandParam));
     QCOMPARE(sent[0].index, band);
     // The request built for that notice carries the edited band.
     const QByteArray payload = AllData::buildPayload(EffectModule, EqBandParam, band);
@@ -194,9 +194,9 @@ void TestEffectWindows::pressLoadsGroupIntoChart_data()
     QTest::newRow("reverb Q field") << "lineEdit_q5" << false << 1;
     QTest::newRow("echo gain fader") << "verticalSlider_f1" << true << 0;
     QTest::newRow("reverb type button") << "toolButton_p6" << false << 2;
-    QTest::newRow("echo high-cut slider") << "H_Slider_Echo_HCut" << true << 200;
-    QTest::newRow("reverb low-cut field") << "lineEdit_Rev_LCut_V" << false << 100;
-    QTest::newRow("echo low-cut field") << "lineEdit_Echo_LCut_V" << true << 100;
+    QTest::newRow("echo high-cut slider") << "H_Slider_Echo_HCut" << true << int(Chartview::LpfHandle);
+    QTest::newRow("reverb low-cut field") << "lineEdit_Rev_LCut_V" << false << int(Chartview::HpfHandle);
+    QTest::newRow("echo low-cut field") << "lineEdit_Echo_LCut_V" << true << int(Chartview::HpfHandle);
 }
 
 void TestEffectWindows::pressLoadsGroupIntoChart()
@@ -272,6 +272,7 @@ void TestEffectWindows::cutEditClampsAndKeepsPairOrder()
     const char *const fields[4] = {"lineEdit_Rev_LCut_V", "lineEdit_Rev_HCut_V", "lineEdit_Echo_LCut_V",
                                    "lineEdit_Echo_HCut_V"};
     qint32 *const values[4] = {&echo().lowCut2, &echo().highCut2, &echo().lowCut, &echo().highCut};
+    const int params[4] = {LowCutParam, HighCutParam, EchoLowCutParam, EchoHighCutParam};
     const bool low = cut % 2 == 0;
     const float cornerBefore = float(*values[cut]);
 
@@ -304,8 +305,8 @@ void TestEffectWindows::cutEditClampsAndKeepsPairOrder()
 
     const QList<Notice> sent = noticeList(*spy);
     QCOMPARE(sent.size(), 1);
-    QCOMPARE(sent[0].module, 3);
-    QCOMPARE(sent[0].param, 5 + cut);
+    QCOMPARE(sent[0].module, int(EffectModule));
+    QCOMPARE(sent[0].param, params[cut]);
     QCOMPARE(sent[0].index, -1);
 }
 
@@ -337,15 +338,15 @@ void TestEffectWindows::paramRowStoresItsByte_data()
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("param");
 
-    QTest::newRow("echo volume typed above range") << 0 << "type" << "150" << 0 << 100 << 33;
-    QTest::newRow("echo repeat typed") << 2 << "type" << "77" << 4 << 77 << 33;
-    QTest::newRow("echo right delay typed no number") << 4 << "type" << "x" << 6 << 0 << 33;
-    QTest::newRow("echo delay slid") << 1 << "slide" << "7" << 2 << 7 << 33;
-    QTest::newRow("echo left delay slid") << 3 << "slide" << "40" << 5 << 40 << 33;
-    QTest::newRow("hidden echo row typed") << 6 << "type" << "55" << 1 << 55 << 33;
-    QTest::newRow("reverb volume typed") << 9 << "type" << "35" << 9 << 35 << 34;
-    QTest::newRow("reverb type typed above range") << 21 << "type" << "12" << 21 << 4 << 34;
-    QTest::newRow("reverb damping slid") << 19 << "slide" << "64" << 19 << 64 << 34;
+    QTest::newRow("echo volume typed above range") << 0 << "type" << "150" << 0 << 100 << int(EchoBlockParam);
+    QTest::newRow("echo repeat typed") << 2 << "type" << "77" << 4 << 77 << int(EchoBlockParam);
+    QTest::newRow("echo right delay typed no number") << 4 << "type" << "x" << 6 << 0 << int(EchoBlockParam);
+    QTest::newRow("echo delay slid") << 1 << "slide" << "7" << 2 << 7 << int(EchoBlockParam);
+    QTest::newRow("echo left delay slid") << 3 << "slide" << "40" << 5 << 40 << int(EchoBlockParam);
+    QTest::newRow("hidden echo row typed") << 6 << "type" << "55" << 1 << 55 << int(EchoBlockParam);
+    QTest::newRow("reverb volume typed") << 9 << "type" << "35" << 9 << 35 << int(ReverbBlockParam);
+    QTest::newRow("reverb type typed above range") << 21 << "type" << "12" << 21 << 4 << int(ReverbBlockParam);
+    QTest::newRow("reverb damping slid") << 19 << "slide" << "64" << 19 << 64 << int(ReverbBlockParam);
 }
 
 void TestEffectWindows::paramRowStoresItsByte()
@@ -377,12 +378,12 @@ void TestEffectWindows::paramRowStoresItsByte()
 
     const QList<Notice> sent = noticeList(*spy);
     QCOMPARE(sent.size(), 1);
-    QCOMPARE(sent[0].module, 3);
+    QCOMPARE(sent[0].module, int(EffectModule));
     QCOMPARE(sent[0].param, param);
     QCOMPARE(sent[0].index, -1);
     // The block request carries the rows in row order.
     const QByteArray payload = AllData::buildPayload(EffectModule, param, -1);
-    QCOMPARE(int(quint8(payload.at(2 + (param == 33 ? row : row - 9)))), stored);
+    QCOMPARE(int(quint8(payload.at(2 + (param == EchoBlockParam ? row : row - 9)))), stored);
 
     // Finishing the edit again stores and announces once more.
     if (action == "type") {

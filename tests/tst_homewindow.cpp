@@ -1,5 +1,6 @@
 #include "Show/homewindow.h"
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/scopedcatalogue.h"
 
 #include <QComboBox>
@@ -110,8 +111,8 @@ void TestHomeWindow::sliderEditStoresLevelUpToMaximum()
     QCOMPARE(field(row)->text(), QString::number(stored));
     QCOMPARE(notices.count(), 1);
     const auto msg = notices.at(0).at(0).value<MessageCtl>();
-    QCOMPARE(int(msg.module), row + 1);
-    QCOMPARE(int(msg.param), 1);
+    QCOMPARE(int(msg.module), MusicModule + row);
+    QCOMPARE(int(msg.param), int(LevelParam));
     QCOMPARE(msg.index, -1);
     QVERIFY(msg.items.isEmpty());
     for (int other = 0; other < 3; ++other) {
@@ -177,8 +178,8 @@ void TestHomeWindow::typedLevelIsParsedAndClamped()
     QCOMPARE(field(row)->text(), QString::number(stored));
     QCOMPARE(notices.count(), 1);
     const auto msg = notices.at(0).at(0).value<MessageCtl>();
-    QCOMPARE(int(msg.module), row + 1);
-    QCOMPARE(int(msg.param), 1);
+    QCOMPARE(int(msg.module), MusicModule + row);
+    QCOMPARE(int(msg.param), int(LevelParam));
     QCOMPARE(msg.index, -1);
 }
 
@@ -194,7 +195,7 @@ void TestHomeWindow::returnWithoutChangeSendsLevelAgain()
 
     QCOMPARE(notices.count(), 2);
     QCOMPARE(int(AllData::param.channel[2].volume), 33);
-    QCOMPARE(int(notices.at(1).at(0).value<MessageCtl>().module), 3);
+    QCOMPARE(int(notices.at(1).at(0).value<MessageCtl>().module), int(EffectModule));
 }
 
 void TestHomeWindow::refreshShowsImageAndEmitsNothing()
@@ -333,13 +334,13 @@ void TestHomeWindow::pageNoticeIsRelayedOnceUnchanged_data()
     QTest::addColumn<int>("param");
     QTest::addColumn<int>("index");
 
-    QTest::newRow("music band") << "widget_Mus" << 1 << 4 << 6;
-    QTest::newRow("microphone mode") << "widget_Mic" << 2 << 7 << -1;
-    QTest::newRow("effect reverb band") << "widget_Eff" << 3 << 4 << 5;
-    QTest::newRow("centre send") << "widget_Cen" << 4 << 6 << -1;
-    QTest::newRow("subwoofer delay") << "widget_Sub" << 5 << 8 << -1;
-    QTest::newRow("surround reset") << "widget_Sur" << 7 << 16 << -1;
-    QTest::newRow("main right mute") << "widget_Main" << 8 << 3 << -1;
+    QTest::newRow("music band") << "widget_Mus" << int(MusicModule) << int(EqBandParam) << 6;
+    QTest::newRow("microphone mode") << "widget_Mic" << int(MicrophoneModule) << int(MicModeParam) << -1;
+    QTest::newRow("effect reverb band") << "widget_Eff" << int(EffectModule) << int(EqBandParam) << 5;
+    QTest::newRow("centre send") << "widget_Cen" << int(CentreModule) << int(MicSendParam) << -1;
+    QTest::newRow("subwoofer delay") << "widget_Sub" << int(SubwooferModule) << int(DelayParam) << -1;
+    QTest::newRow("surround reset") << "widget_Sur" << int(SurroundModule) << int(EqResetParam) << -1;
+    QTest::newRow("main right mute") << "widget_Main" << int(MainOutModule) << int(RightMuteParam) << -1;
 }
 
 void TestHomeWindow::pageNoticeIsRelayedOnceUnchanged()

@@ -114,12 +114,12 @@ void LinkEngineTest::answerBeforeTheWriteIsNoReply()
         QMetaObject::invokeMethod(engine, "onReadData", Qt::BlockingQueuedConnection,
                                   Q_ARG(CommunicationType, source), Q_ARG(QByteArray, bytes));
     };
-    send(1, 1, -1);
+    send(MusicModule, LevelParam, -1);
     QTRY_COMPARE(link->packets.size(), 1);
-    feed(AllData::buildSendPack(1, 1, -1).reply);
+    feed(AllData::buildSendPack(MusicModule, LevelParam, -1).reply);
 
     unit->setSilent(true);
-    send(1, 1, -1);
+    send(MusicModule, LevelParam, -1);
     QVERIFY(unit->waitForFrames(2));
     feed(TestSupport::hex("00"));
     QVERIFY(unit->waitForFrames(11, 7000));

@@ -89,12 +89,12 @@ void TestMicroPhoneWindows::modeComboStoresMode()
     QTest::keyClick(mode, Qt::Key_Down);
     QCOMPARE(mode->currentText(), QString("2"));
     QCOMPARE(int(mic().micMF), 2);
-    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 7, -1}}));
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{MicrophoneModule, MicModeParam, -1}}));
 
     // A combo left without a choice (index -1) stores and announces nothing.
     mode->setCurrentIndex(-1);
     QCOMPARE(int(mic().micMF), 2);
-    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 7, -1}}));
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{MicrophoneModule, MicModeParam, -1}}));
 }
 
 // The bands' refresh is the band-EQ pages' own (tst_bandeqpages).
@@ -148,7 +148,7 @@ void TestMicroPhoneWindows::refreshKeepsOutOfRangeMode()
     QTest::keyClick(mode, Qt::Key_Down);
     QCOMPARE(mode->currentIndex(), 0);
     QCOMPARE(int(mic().micMF), 0);
-    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 7, -1}}));
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{MicrophoneModule, MicModeParam, -1}}));
 }
 
 void TestMicroPhoneWindows::formHoldsItsWidgets()
@@ -181,7 +181,7 @@ void TestMicroPhoneWindows::formHoldsItsWidgets()
     QCOMPARE(mic().lowCut, 20);
     QCOMPARE(mic().highCut, 20000);
     QCOMPARE(int(mic().gain[0]), 180);
-    QCOMPARE(noticeList(*spy), (QList<Notice>{{2, 4, 0}}));
+    QCOMPARE(noticeList(*spy), (QList<Notice>{{MicrophoneModule, EqBandParam, 0}}));
 }
 
 void TestMicroPhoneWindows::textsFollowLanguageChange()

@@ -1,6 +1,7 @@
 #include "Chart/chartview.h"
 #include "Show/musicwindows.h"
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/pagefixture.h"
 #include "support/scopedcatalogue.h"
 #include "widgets/switchbutton.h"
@@ -73,7 +74,7 @@ void TestMusicWindows::inputSourceComboStoresSource()
     QTest::keyClick(source, Qt::Key_Down);
     QCOMPARE(int(music().inputSource), 2);
     QCOMPARE(noticeList(*spy).size(), 1);
-    QCOMPARE(noticeList(*spy)[0].param, 17);
+    QCOMPARE(noticeList(*spy)[0].param, int(InputSourceParam));
     QCOMPARE(source->itemText(6), QString("ARC"));
     QVERIFY(!child<QComboBox>("comboBox_MusInputGain")->isVisible());
     QVERIFY(!child<QLabel>("label_MusInputGain")->isVisible());

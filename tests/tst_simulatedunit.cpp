@@ -84,25 +84,25 @@ void SimulatedUnitTest::answersWithTheExpectedReply_data()
     QTest::addColumn<QByteArray>("packet");
 
     const QByteArray dump = patternedDump();
-    QTest::newRow("heartbeat echo") << 250 << -1 << -1 << TestSupport::hex("FA 05");
-    QTest::newRow("handshake") << 6 << 1 << 127 << TestSupport::hex("06 01 F8");
-    QTest::newRow("music level") << 1 << 1 << -1 << TestSupport::hex("01 01 FD");
-    QTest::newRow("read all") << 6 << 2 << -1
+    QTest::newRow("heartbeat echo") << int(HeartbeatModule) << -1 << -1 << TestSupport::hex("FA 05");
+    QTest::newRow("handshake") << int(SystemModule) << int(ConnectCommand) << 127 << TestSupport::hex("06 01 F8");
+    QTest::newRow("music level") << int(MusicModule) << int(LevelParam) << -1 << TestSupport::hex("01 01 FD");
+    QTest::newRow("read all") << int(SystemModule) << int(ReadAllCommand) << -1
                               << TestSupport::withChecksum(TestSupport::hex("06 02") + dump);
     const auto eqBlock = [&dump](int module, int offset, int bands) {
         QByteArray payload;
         payload.append(char(module));
-        payload.append(char(0x10));
+        payload.append(EqBlockTag);
         payload.append(dump.mid(offset, 5 * bands));
         return TestSupport::withChecksum(payload);
     };
-    QTest::newRow("music EQ reset") << 1 << 16 << -1 << eqBlock(1, 6, 7);
-    QTest::newRow("microphone EQ reset") << 2 << 16 << -1 << eqBlock(2, 47, 7);
-    QTest::newRow("effect EQ reset") << 3 << 16 << -1 << eqBlock(3, 114, 6);
-    QTest::newRow("centre EQ reset") << 4 << 16 << -1 << eqBlock(4, 147, 5);
-    QTest::newRow("subwoofer EQ reset") << 5 << 16 << -1 << eqBlock(5, 248, 3);
-    QTest::newRow("surround EQ reset") << 7 << 16 << -1 << eqBlock(7, 178, 5);
-    QTest::newRow("main out EQ reset") << 8 << 16 << -1 << eqBlock(8, 209, 5);
+    QTest::newRow("music EQ reset") << int(MusicModule) << int(EqResetParam) << -1 << eqBlock(MusicModule, 6, 7);
+    QTest::newRow("microphone EQ reset") << int(MicrophoneModule) << int(EqResetParam) << -1 << eqBlock(MicrophoneModule, 47, 7);
+    QTest::newRow("effect EQ reset") << int(EffectModule) << int(EqResetParam) << -1 << eqBlock(EffectModule, 114, 6);
+    QTest::newRow("centre EQ reset") << int(CentreModule) << int(EqResetParam) << -1 << eqBlock(CentreModule, 147, 5);
+    QTest::newRow("subwoofer EQ reset") << int(SubwooferModule) << int(EqResetParam) << -1 << eqBlock(SubwooferModule, 248, 3);
+    QTest::newRow("surround EQ reset") << int(SurroundModule) << int(EqResetParam) << -1 << eqBlock(SurroundModule, 178, 5);
+    QTest::newRow("main out EQ reset") << int(MainOutModule) << int(EqResetParam) << -1 << eqBlock(MainOutModule, 209, 5);
 }
 
 void SimulatedUnitTest::answersWithTheExpectedReply()

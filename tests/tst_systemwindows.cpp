@@ -1,6 +1,7 @@
 #include "Show/homewindow.h"
 #include "Show/systemwindows.h"
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/scopedcatalogue.h"
 #include "support/testsupport.h"
 
@@ -16,6 +17,12 @@
 namespace {
 
 const char *const RowKeys[6] = {"MusMaxVol", "MicMaxVol", "EffMaxVol", "MusInitVol", "MicInitVol", "EffInitVol"};
+
+// A notice as the event record holds it.
+QString noticeEvent(int module, int param, int index = -1)
+{
+    return QStringLiteral("%1,%2,%3").arg(module).arg(param).arg(index);
+}
 
 } // namespace
 
@@ -71,7 +78,7 @@ void TestSystemWindows::init()
     connect(m_page, &SystemWindows::sigSliderValue, m_home, &HomeWindow::onSliderValue);
     connect(m_page, &SystemWindows::sigDataChange, this, [this](const MessageCtl &msg) {
         QCOMPARE(msg.items.size(), 0);
-        m_events << QStringLiteral("%1,%2,%3").arg(msg.module).arg(msg.param).arg(msg.index);
+        m_events << noticeEvent(msg.module, msg.param, msg.index);
     });
     connect(m_page, &SystemWindows::sigSliderValue, this,
             [this](int num) { m_events << QStringLiteral("level %1").arg(num); });
@@ -125,7 +132,7 @@ void TestSystemWindows::loweredMaximumPullsLevelsDown()
 {
     QFETCH(int, channel);
     QFETCH(bool, typed);
-    const int module = channel + 1;
+    const int module = MusicModule + channel;
 
     if (typed) {
         type(channel, QStringLiteral("30"));
@@ -143,8 +150,8 @@ void TestSystemWindows::loweredMaximumPullsLevelsDown()
     QCOMPARE(field(channel)->text(), QStringLiteral("30"));
     QCOMPARE(slider(channel + 3)->value(), 30);
     QCOMPARE(field(channel + 3)->text(), QStringLiteral("30"));
-    QCOMPARE(record(), QStringList({QStringLiteral("%1,2,-1").arg(module), QStringLiteral("level %1").arg(channel),
-                                    QStringLiteral("%1,3,-1").arg(module)}));
+    QCOMPARE(record(), QStringList({noticeEvent(module, PowerOnLevelParam), QStringLiteral("level %1").arg(channel),
+                                    noticeEvent(module, MaxLevelParam)}));
 
     // The home page's row follows without a notice of its own.
     const char *const rowKeys[3] = {"Mus", "Mic", "Eff"};
@@ -167,9 +174,9 @@ void TestSystemWindows::faderDragSendsEveryStep()
     QCOMPARE(int(AllData::param.channel[0].powerOnVolume), 30);
     QCOMPARE(int(AllData::param.channel[0].volume), 30);
     const QStringList events = record();
-    QCOMPARE(events.count(QStringLiteral("1,3,-1")), 50); // 79 .. 30
+    QCOMPARE(events.count(noticeEvent(MusicModule, MaxLevelParam)), 50); // 79 .. 30
     QCOMPARE(events.count(QStringLiteral("level 0")), 30); // 59 .. 30
-    QCOMPARE(events.count(QStringLiteral("1,2,-1")), 20); // 49 .. 30
+    QCOMPARE(events.count(noticeEvent(MusicModule, PowerOnLevelParam)), 20); // 49 .. 30
     QCOMPARE(events.count(), 100);
 }
 
@@ -185,7 +192,7 @@ void TestSystemWindows::raisedMaximumSendsOnlyMaximum()
     QCOMPARE(int(AllData::param.channel[1].maxVolume), 70);
     QCOMPARE(int(AllData::param.channel[1].powerOnVolume), 35);
     QCOMPARE(int(AllData::param.channel[1].volume), 38);
-    QCOMPARE(record(), QStringList {QStringLiteral("2,3,-1")});
+    QCOMPARE(record(), QStringList {noticeEvent(MicrophoneModule, MaxLevelParam)});
 }
 
 void TestSystemWindows::powerOnAboveMaximumFallsBack_data()
@@ -224,7 +231,7 @@ void TestSystemWindows::powerOnAboveMaximumFallsBack()
     QCOMPARE(slider(channel + 3)->value(), stored);
     QCOMPARE(field(channel + 3)->text(), QString::number(stored));
     QCOMPARE(int(AllData::param.channel[channel].maxVolume), 45);
-    QCOMPARE(record(), QStringList {QStringLiteral("%1,2,-1").arg(channel + 1)});
+    QCOMPARE(record(), QStringList {noticeEvent(MusicModule + channel, PowerOnLevelParam)});
 }
 
 void TestSystemWindows::typedMaximumIsLimited_data()
@@ -248,7 +255,7 @@ void TestSystemWindows::typedMaximumIsLimited()
     QCOMPARE(field(2)->text(), shown);
     QCOMPARE(slider(2)->value(), shown.toInt());
     QCOMPARE(int(AllData::param.channel[2].maxVolume), shown.toInt());
-    QCOMPARE(record().last(), QStringLiteral("3,3,-1"));
+    QCOMPARE(record().last(), noticeEvent(EffectModule, MaxLevelParam));
 }
 
 void TestSystemWindows::returnWithoutChangeSendsAgain()
@@ -259,8 +266,8 @@ void TestSystemWindows::returnWithoutChangeSendsAgain()
     QTest::keyClick(field(0), Qt::Key_Return);
 
     // Leaving the power-on field finishes it a second time.
-    QCOMPARE(record(),
-             QStringList({QStringLiteral("2,2,-1"), QStringLiteral("2,2,-1"), QStringLiteral("1,3,-1")}));
+    const QString micPowerOn = noticeEvent(MicrophoneModule, PowerOnLevelParam);
+    QCOMPARE(record(), QStringList({micPowerOn, micPowerOn, noticeEvent(MusicModule, MaxLevelParam)}));
     QCOMPARE(int(AllData::param.channel[1].powerOnVolume), 50);
     QCOMPARE(int(AllData::param.channel[0].maxVolume), 80);
 }
