@@ -930,17 +930,17 @@ void TestBandEqPages::cutEditCleansAndHoldsCuts_data()
     for (const char *page : CutPairPages) {
         QTest::addRow("%s letters at the low end stop", page) << page << 20 << 20000 << "lineEdit_LCut" << "abc" << 20 << 20000 << "abc" << 0;
         QTest::addRow("%s letters with a low cut set", page) << page << 500 << 20000 << "lineEdit_LCut" << "abc" << 20 << 20000 << "20Hz" << int(LowCutParam);
-        QTest::addRow("%s low cut with unit", page) << page << 20 << 20000 << "lineEdit_LCut" << "150Hz" << 150 << 20000 << "150Hz" << 5;
-        QTest::addRow("%s low cut not an integer", page) << page << 500 << 20000 << "lineEdit_LCut" << "80.5" << 20 << 20000 << "20Hz" << 5;
-        QTest::addRow("%s low cut above high cut", page) << page << 200 << 2000 << "lineEdit_LCut" << "9000" << 2000 << 2000 << "2000Hz" << 5;
+        QTest::addRow("%s low cut with unit", page) << page << 20 << 20000 << "lineEdit_LCut" << "150Hz" << 150 << 20000 << "150Hz" << int(LowCutParam);
+        QTest::addRow("%s low cut not an integer", page) << page << 500 << 20000 << "lineEdit_LCut" << "80.5" << 20 << 20000 << "20Hz" << int(LowCutParam);
+        QTest::addRow("%s low cut above high cut", page) << page << 200 << 2000 << "lineEdit_LCut" << "9000" << 2000 << 2000 << "2000Hz" << int(LowCutParam);
         QTest::addRow("%s low cut unchanged", page) << page << 200 << 2000 << "lineEdit_LCut" << "200" << 200 << 2000 << "200" << 0;
-        QTest::addRow("%s high cut above range", page) << page << 20 << 8000 << "lineEdit_HCut" << "30000" << 20 << 20000 << "20000Hz" << 6;
-        QTest::addRow("%s high cut below low cut", page) << page << 200 << 2000 << "lineEdit_HCut" << "50" << 200 << 200 << "200Hz" << 6;
-        QTest::addRow("%s low cut typed", page) << page << 20 << 20000 << "lineEdit_LCut" << "500" << 500 << 20000 << "500Hz" << 5;
+        QTest::addRow("%s high cut above range", page) << page << 20 << 8000 << "lineEdit_HCut" << "30000" << 20 << 20000 << "20000Hz" << int(HighCutParam);
+        QTest::addRow("%s high cut below low cut", page) << page << 200 << 2000 << "lineEdit_HCut" << "50" << 200 << 200 << "200Hz" << int(HighCutParam);
+        QTest::addRow("%s low cut typed", page) << page << 20 << 20000 << "lineEdit_LCut" << "500" << 500 << 20000 << "500Hz" << int(LowCutParam);
         QTest::addRow("%s low cut unchanged at its end", page) << page << 20 << 20000 << "lineEdit_LCut" << "20" << 20 << 20000 << "20" << 0;
-        QTest::addRow("%s high cut typed with unit", page) << page << 20 << 20000 << "lineEdit_HCut" << "5000Hz" << 20 << 5000 << "5000Hz" << 6;
-        QTest::addRow("%s high cut below range", page) << page << 20 << 20000 << "lineEdit_HCut" << "5" << 20 << 20 << "20Hz" << 6;
-        QTest::addRow("%s high cut negative", page) << page << 20 << 2000 << "lineEdit_HCut" << "-5000" << 20 << 20 << "20Hz" << 6;
+        QTest::addRow("%s high cut typed with unit", page) << page << 20 << 20000 << "lineEdit_HCut" << "5000Hz" << 20 << 5000 << "5000Hz" << int(HighCutParam);
+        QTest::addRow("%s high cut below range", page) << page << 20 << 20000 << "lineEdit_HCut" << "5" << 20 << 20 << "20Hz" << int(HighCutParam);
+        QTest::addRow("%s high cut negative", page) << page << 20 << 2000 << "lineEdit_HCut" << "-5000" << 20 << 20 << "20Hz" << int(HighCutParam);
     }
 }
 

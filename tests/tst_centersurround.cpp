@@ -2,6 +2,7 @@
 #include "Show/centerwindows.h"
 #include "Show/surroundwindows.h"
 #include "share/alldata.h"
+#include "share/protocol.h"
 #include "support/pagefixture.h"
 #include "support/scopedcatalogue.h"
 #include "widgets/dslider.h"
@@ -17,9 +18,9 @@
 
 #include <memory>
 
-// The centre page (module 4, record 3, sends in records 0..2) and the
-// surround page (module 7, record 6): their level and send rows, their band
-// edits on the three shown bands, what they hide, their refresh and texts.
+// The centre page (CentreModule, record 3, sends in records 0..2) and the
+// surround page (SurroundModule, record 6): their level and send rows, their
+// band edits on the three shown bands, what they hide, their refresh and texts.
 
 using TestSupport::paramImage;
 using TestSupport::Notice;
@@ -46,7 +47,7 @@ void resetImage()
 
 int moduleOf(const QString &page)
 {
-    return page == "centre" ? 4 : 7;
+    return page == "centre" ? CentreModule : SurroundModule;
 }
 
 // The byte a level row edits: "volume", "centerSend" or "surroundSend<n>".
@@ -127,26 +128,27 @@ void TestCenterSurround::typedLevelIsClampedStoredAndAnnounced_data()
     QTest::addColumn<int>("param"); // 0: nothing announced
 
     QTest::newRow("centre level above range") << "centre" << "lineEdit_Cen" << 3 << "volume" << 10 << "120" << 80
-                                              << "80" << 1;
-    QTest::newRow("centre level empty") << "centre" << "lineEdit_Cen" << 3 << "volume" << 10 << "" << 0 << "0" << 1;
+                                              << "80" << int(LevelParam);
+    QTest::newRow("centre level empty") << "centre" << "lineEdit_Cen" << 3 << "volume" << 10 << "" << 0 << "0"
+                                        << int(LevelParam);
     QTest::newRow("centre level unchanged") << "centre" << "lineEdit_Cen" << 3 << "volume" << 80 << "90" << 80
                                             << "90" << 0;
     QTest::newRow("music into centre") << "centre" << "lineEdit_CenToMus" << 0 << "centerSend" << 10 << "37" << 37
-                                       << "37" << 5;
+                                       << "37" << int(MusicSendParam);
     QTest::newRow("microphone into centre, letters") << "centre" << "lineEdit_CenToMic" << 1 << "centerSend" << 10
-                                                     << "5a" << 0 << "0" << 6;
+                                                     << "5a" << 0 << "0" << int(MicSendParam);
     QTest::newRow("effect into centre, negative") << "centre" << "lineEdit_CenToEff" << 2 << "centerSend" << 10
-                                                  << "-3" << 0 << "0" << 7;
+                                                  << "-3" << 0 << "0" << int(EffectSendParam);
     QTest::newRow("surround level") << "surround" << "lineEdit_SurVol" << 6 << "volume" << 10 << "80" << 80 << "80"
-                                    << 1;
+                                    << int(LevelParam);
     QTest::newRow("music into surround above range") << "surround" << "lineEdit_Main" << 6 << "surroundSend0" << 60
-                                                     << "95" << 80 << "80" << 5;
+                                                     << "95" << 80 << "80" << int(MusicSendParam);
     QTest::newRow("music into surround unchanged") << "surround" << "lineEdit_Main" << 6 << "surroundSend0" << 80
                                                    << "95" << 80 << "95" << 0;
     QTest::newRow("microphone into surround, fraction") << "surround" << "lineEdit_MusVol" << 6 << "surroundSend1"
-                                                        << 10 << "12.5" << 0 << "0" << 6;
+                                                        << 10 << "12.5" << 0 << "0" << int(MicSendParam);
     QTest::newRow("effect into surround") << "surround" << "lineEdit_MicVol" << 6 << "surroundSend2" << 10 << "33"
-                                          << 33 << "33" << 7;
+                                          << 33 << "33" << int(EffectSendParam);
 }
 
 void TestCenterSurround::typedLevelIsClampedStoredAndAnnounced()
@@ -194,17 +196,20 @@ void TestCenterSurround::slidLevelIsStoredAndAnnounced_data()
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("param");
 
-    QTest::newRow("centre level") << "centre" << "lineEdit_Cen" << 3 << "volume" << 55 << 55 << 1;
-    QTest::newRow("music into centre") << "centre" << "lineEdit_CenToMus" << 0 << "centerSend" << 37 << 37 << 5;
-    QTest::newRow("microphone into centre") << "centre" << "lineEdit_CenToMic" << 1 << "centerSend" << 0 << 0 << 6;
+    QTest::newRow("centre level") << "centre" << "lineEdit_Cen" << 3 << "volume" << 55 << 55 << int(LevelParam);
+    QTest::newRow("music into centre") << "centre" << "lineEdit_CenToMus" << 0 << "centerSend" << 37 << 37
+                                       << int(MusicSendParam);
+    QTest::newRow("microphone into centre") << "centre" << "lineEdit_CenToMic" << 1 << "centerSend" << 0 << 0
+                                            << int(MicSendParam);
     QTest::newRow("effect into centre past end") << "centre" << "lineEdit_CenToEff" << 2 << "centerSend" << 100 << 80
-                                                 << 7;
-    QTest::newRow("surround level") << "surround" << "lineEdit_SurVol" << 6 << "volume" << 70 << 70 << 1;
-    QTest::newRow("music into surround") << "surround" << "lineEdit_Main" << 6 << "surroundSend0" << 1 << 1 << 5;
+                                                 << int(EffectSendParam);
+    QTest::newRow("surround level") << "surround" << "lineEdit_SurVol" << 6 << "volume" << 70 << 70 << int(LevelParam);
+    QTest::newRow("music into surround") << "surround" << "lineEdit_Main" << 6 << "surroundSend0" << 1 << 1
+                                         << int(MusicSendParam);
     QTest::newRow("microphone into surround") << "surround" << "lineEdit_MusVol" << 6 << "surroundSend1" << 33 << 33
-                                              << 6;
+                                              << int(MicSendParam);
     QTest::newRow("effect into surround past end") << "surround" << "lineEdit_MicVol" << 6 << "surroundSend2" << 100
-                                                   << 80 << 7;
+                                                   << 80 << int(EffectSendParam);
 }
 
 void TestCenterSurround::slidLevelIsStoredAndAnnounced()

@@ -87,16 +87,16 @@ void TestChannelEqBlock::readsRunsOfTheBandsInUse_data()
     QTest::addColumn<int>("blockSize");
     QTest::addColumn<int>("bandsRead");
 
-    QTest::newRow("music, 7 bands") << 1 << 7 << 35 << 7;
-    QTest::newRow("microphone, 7 bands") << 2 << 7 << 35 << 7;
-    QTest::newRow("centre, 5 bands") << 4 << 5 << 25 << 5;
-    QTest::newRow("subwoofer, 3 bands") << 5 << 3 << 15 << 3;
-    QTest::newRow("surround, 5 bands") << 7 << 5 << 25 << 5;
-    QTest::newRow("main out, 5 bands") << 8 << 5 << 25 << 5;
-    QTest::newRow("trailing checksum byte ignored") << 1 << 7 << 36 << 7;
-    QTest::newRow("short block reads zeros") << 8 << 5 << 12 << 5;
-    QTest::newRow("empty block reads zeros") << 5 << 3 << 0 << 3;
-    QTest::newRow("band count held to the arrays") << 4 << 40 << 155 << 31;
+    QTest::newRow("music, 7 bands") << int(MusicModule) << 7 << 35 << 7;
+    QTest::newRow("microphone, 7 bands") << int(MicrophoneModule) << 7 << 35 << 7;
+    QTest::newRow("centre, 5 bands") << int(CentreModule) << 5 << 25 << 5;
+    QTest::newRow("subwoofer, 3 bands") << int(SubwooferModule) << 3 << 15 << 3;
+    QTest::newRow("surround, 5 bands") << int(SurroundModule) << 5 << 25 << 5;
+    QTest::newRow("main out, 5 bands") << int(MainOutModule) << 5 << 25 << 5;
+    QTest::newRow("trailing checksum byte ignored") << int(MusicModule) << 7 << 36 << 7;
+    QTest::newRow("short block reads zeros") << int(MainOutModule) << 5 << 12 << 5;
+    QTest::newRow("empty block reads zeros") << int(SubwooferModule) << 3 << 0 << 3;
+    QTest::newRow("band count held to the arrays") << int(CentreModule) << 40 << 155 << 31;
 }
 
 void TestChannelEqBlock::readsRunsOfTheBandsInUse()
@@ -160,10 +160,10 @@ void TestChannelEqBlock::noBandInUseCopiesNothing()
 void TestChannelEqBlock::refusesModulesWithoutBlock_data()
 {
     QTest::addColumn<int>("module");
-    QTest::newRow("system") << 6;
+    QTest::newRow("system") << int(SystemModule);
     QTest::newRow("zero") << 0;
     QTest::newRow("nine") << 9;
-    QTest::newRow("heartbeat") << 250;
+    QTest::newRow("heartbeat") << int(HeartbeatModule);
     QTest::newRow("negative") << -1;
 }
 
@@ -183,11 +183,11 @@ void TestChannelEqBlock::packGivesBackWhatWasRead_data()
     QTest::addColumn<int>("bandCount");
     QTest::addColumn<int>("size");
 
-    QTest::newRow("music") << 1 << 7 << 35;
-    QTest::newRow("effect") << 3 << 0 << 30;
-    QTest::newRow("subwoofer") << 5 << 3 << 15;
-    QTest::newRow("main out, all bands") << 8 << 31 << 155;
-    QTest::newRow("centre, no band") << 4 << 0 << 0;
+    QTest::newRow("music") << int(MusicModule) << 7 << 35;
+    QTest::newRow("effect") << int(EffectModule) << 0 << 30;
+    QTest::newRow("subwoofer") << int(SubwooferModule) << 3 << 15;
+    QTest::newRow("main out, all bands") << int(MainOutModule) << 31 << 155;
+    QTest::newRow("centre, no band") << int(CentreModule) << 0 << 0;
 }
 
 void TestChannelEqBlock::packGivesBackWhatWasRead()

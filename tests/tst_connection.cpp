@@ -300,7 +300,7 @@ void TestConnection::copiesChannelEqBlocks()
     f->chooseTab(4);
     QCOMPARE(f->field("widget_Sub", "lineEdit_f1")->text(), QString("%1Hz").arg(AllData::param.channel[4].freq[0]));
     const int before = f->unit().frameCount();
-    for (int module : {5, 3}) {
+    for (int module : {SubwooferModule, EffectModule}) {
         MessageCtl reset;
         reset.module = qint16(module);
         reset.param = EqResetParam;

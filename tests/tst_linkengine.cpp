@@ -163,10 +163,11 @@ void LinkEngineTest::matchesFragmentedOrNoisyReplies_data()
     QTest::addColumn<int>("fragments");
     QTest::addColumn<QByteArray>("noise");
 
-    QTest::newRow("all data in two chunks") << 2 << 2 << QByteArray();
-    QTest::newRow("acknowledgement in three chunks") << 7 << 3 << QByteArray();
-    QTest::newRow("noise before acknowledgement") << 7 << 1 << TestSupport::hex("00 11 BD A5 22");
-    QTest::newRow("noise before all data, in two chunks") << 2 << 2 << TestSupport::hex("BD A5 01 16 06");
+    QTest::newRow("all data in two chunks") << int(ReadAllCommand) << 2 << QByteArray();
+    QTest::newRow("acknowledgement in three chunks") << int(LockCommand) << 3 << QByteArray();
+    QTest::newRow("noise before acknowledgement") << int(LockCommand) << 1 << TestSupport::hex("00 11 BD A5 22");
+    QTest::newRow("noise before all data, in two chunks") << int(ReadAllCommand) << 2
+                                                          << TestSupport::hex("BD A5 01 16 06");
 }
 
 void LinkEngineTest::matchesFragmentedOrNoisyReplies()
@@ -179,7 +180,7 @@ void LinkEngineTest::matchesFragmentedOrNoisyReplies()
     AllData::param.lockFlag = 1;
     send(SystemModule, param, -1);
     QTRY_COMPARE(link->packets.size(), 1);
-    const QByteArray expected = param == 2 ? fullDumpPacket(2) : TestSupport::hex("06 07 F2");
+    const QByteArray expected = param == ReadAllCommand ? fullDumpPacket(ReadAllCommand) : TestSupport::hex("06 07 F2");
     QCOMPARE(link->packets.at(0).data.toHex(' '), expected.toHex(' '));
     QCOMPARE(link->packets.at(0).source.address, unit->portName());
     QCOMPARE(unit->frameCount(), 1);
@@ -190,7 +191,7 @@ void LinkEngineTest::keepsBuffersOfSourcesApart()
     unit->setSilent(true);
     send(SystemModule, ReadAllCommand, -1);
     QVERIFY(unit->waitForFrames(1));
-    const QByteArray packet = fullDumpPacket(2);
+    const QByteArray packet = fullDumpPacket(ReadAllCommand);
     const QByteArray reply = TestSupport::hex("BD A5 01 16") + packet;
     const CommunicationType first{SerialPortKind, "TEST-FIRST"};
     const CommunicationType second{SerialPortKind, "TEST-SECOND"};

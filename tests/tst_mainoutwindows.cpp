@@ -100,19 +100,19 @@ void TestMainOutWindows::levelRowStoresClampedValue_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("param"); // 0: nothing announced
 
-    QTest::newRow("main typed above range") << "Main" << false << "95" << 80 << "80" << 1;
+    QTest::newRow("main typed above range") << "Main" << false << "95" << 80 << "80" << int(LevelParam);
     QTest::newRow("main typed unchanged") << "Main" << false << "60" << 60 << "60" << 0;
-    QTest::newRow("main typed letters") << "Main" << false << "abc" << 0 << "0" << 1;
-    QTest::newRow("main typed empty") << "Main" << false << "" << 0 << "0" << 1;
-    QTest::newRow("main typed negative") << "Main" << false << "-7" << 0 << "0" << 1;
-    QTest::newRow("main typed decimal") << "Main" << false << "12.5" << 0 << "0" << 1;
-    QTest::newRow("main slid") << "Main" << true << "44" << 44 << "44" << 1;
-    QTest::newRow("music send typed") << "MusVol" << false << "45" << 45 << "45" << 5;
-    QTest::newRow("music send slid") << "MusVol" << true << "33" << 33 << "33" << 5;
-    QTest::newRow("microphone send typed") << "MicVol" << false << "80" << 80 << "80" << 6;
-    QTest::newRow("microphone send slid") << "MicVol" << true << "0" << 0 << "0" << 6;
+    QTest::newRow("main typed letters") << "Main" << false << "abc" << 0 << "0" << int(LevelParam);
+    QTest::newRow("main typed empty") << "Main" << false << "" << 0 << "0" << int(LevelParam);
+    QTest::newRow("main typed negative") << "Main" << false << "-7" << 0 << "0" << int(LevelParam);
+    QTest::newRow("main typed decimal") << "Main" << false << "12.5" << 0 << "0" << int(LevelParam);
+    QTest::newRow("main slid") << "Main" << true << "44" << 44 << "44" << int(LevelParam);
+    QTest::newRow("music send typed") << "MusVol" << false << "45" << 45 << "45" << int(MusicSendParam);
+    QTest::newRow("music send slid") << "MusVol" << true << "33" << 33 << "33" << int(MusicSendParam);
+    QTest::newRow("microphone send typed") << "MicVol" << false << "80" << 80 << "80" << int(MicSendParam);
+    QTest::newRow("microphone send slid") << "MicVol" << true << "0" << 0 << "0" << int(MicSendParam);
     QTest::newRow("effect send typed unchanged") << "EffVol" << false << "30" << 30 << "30" << 0;
-    QTest::newRow("effect send slid") << "EffVol" << true << "80" << 80 << "80" << 7;
+    QTest::newRow("effect send slid") << "EffVol" << true << "80" << 80 << "80" << int(EffectSendParam);
 }
 
 void TestMainOutWindows::levelRowStoresClampedValue()
@@ -146,8 +146,8 @@ void TestMainOutWindows::muteSwitchStores127Or0_data()
     QTest::addColumn<QString>("side");
     QTest::addColumn<int>("param");
 
-    QTest::newRow("left") << "LeftMute" << 2;
-    QTest::newRow("right") << "RightMute" << 3;
+    QTest::newRow("left") << "LeftMute" << int(LeftMuteParam);
+    QTest::newRow("right") << "RightMute" << int(RightMuteParam);
 }
 
 void TestMainOutWindows::muteSwitchStores127Or0()

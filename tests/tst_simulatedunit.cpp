@@ -97,12 +97,16 @@ void SimulatedUnitTest::answersWithTheExpectedReply_data()
         return TestSupport::withChecksum(payload);
     };
     QTest::newRow("music EQ reset") << int(MusicModule) << int(EqResetParam) << -1 << eqBlock(MusicModule, 6, 7);
-    QTest::newRow("microphone EQ reset") << int(MicrophoneModule) << int(EqResetParam) << -1 << eqBlock(MicrophoneModule, 47, 7);
+    QTest::newRow("microphone EQ reset") << int(MicrophoneModule) << int(EqResetParam) << -1
+                                         << eqBlock(MicrophoneModule, 47, 7);
     QTest::newRow("effect EQ reset") << int(EffectModule) << int(EqResetParam) << -1 << eqBlock(EffectModule, 114, 6);
     QTest::newRow("centre EQ reset") << int(CentreModule) << int(EqResetParam) << -1 << eqBlock(CentreModule, 147, 5);
-    QTest::newRow("subwoofer EQ reset") << int(SubwooferModule) << int(EqResetParam) << -1 << eqBlock(SubwooferModule, 248, 3);
-    QTest::newRow("surround EQ reset") << int(SurroundModule) << int(EqResetParam) << -1 << eqBlock(SurroundModule, 178, 5);
-    QTest::newRow("main out EQ reset") << int(MainOutModule) << int(EqResetParam) << -1 << eqBlock(MainOutModule, 209, 5);
+    QTest::newRow("subwoofer EQ reset") << int(SubwooferModule) << int(EqResetParam) << -1
+                                        << eqBlock(SubwooferModule, 248, 3);
+    QTest::newRow("surround EQ reset") << int(SurroundModule) << int(EqResetParam) << -1
+                                       << eqBlock(SurroundModule, 178, 5);
+    QTest::newRow("main out EQ reset") << int(MainOutModule) << int(EqResetParam) << -1
+                                       << eqBlock(MainOutModule, 209, 5);
 }
 
 void SimulatedUnitTest::answersWithTheExpectedReply()

@@ -104,27 +104,27 @@ void TestSubwooferWindows::typedRowStoresClampedValue_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("param"); // 0: nothing announced
 
-    QTest::newRow("level above range") << "SubVol" << "90" << 80 << "80" << 1;
-    QTest::newRow("level not an integer") << "SubVol" << "5a" << 0 << "0" << 1;
-    QTest::newRow("level negative") << "SubVol" << "-3" << 0 << "0" << 1;
-    QTest::newRow("level empty") << "SubVol" << "" << 0 << "0" << 1;
+    QTest::newRow("level above range") << "SubVol" << "90" << 80 << "80" << int(LevelParam);
+    QTest::newRow("level not an integer") << "SubVol" << "5a" << 0 << "0" << int(LevelParam);
+    QTest::newRow("level negative") << "SubVol" << "-3" << 0 << "0" << int(LevelParam);
+    QTest::newRow("level empty") << "SubVol" << "" << 0 << "0" << int(LevelParam);
     QTest::newRow("level unchanged") << "SubVol" << "40" << 40 << "40" << 0;
-    QTest::newRow("low cut") << "Lcut" << "120Hz" << 120 << "120Hz" << 5;
-    QTest::newRow("low cut above high cut") << "Lcut" << "500" << 300 << "300Hz" << 5;
-    QTest::newRow("low cut below range") << "Lcut" << "10" << 20 << "20Hz" << 5;
-    QTest::newRow("low cut with decimal point") << "Lcut" << "150.5" << 20 << "20Hz" << 5;
+    QTest::newRow("low cut") << "Lcut" << "120Hz" << 120 << "120Hz" << int(LowCutParam);
+    QTest::newRow("low cut above high cut") << "Lcut" << "500" << 300 << "300Hz" << int(LowCutParam);
+    QTest::newRow("low cut below range") << "Lcut" << "10" << 20 << "20Hz" << int(LowCutParam);
+    QTest::newRow("low cut with decimal point") << "Lcut" << "150.5" << 20 << "20Hz" << int(LowCutParam);
     QTest::newRow("low cut unchanged") << "Lcut" << "50" << 50 << "50" << 0;
-    QTest::newRow("high cut below low cut") << "Hcut" << "10" << 50 << "50Hz" << 6;
-    QTest::newRow("high cut above range") << "Hcut" << "1000" << 400 << "400Hz" << 6;
+    QTest::newRow("high cut below low cut") << "Hcut" << "10" << 50 << "50Hz" << int(HighCutParam);
+    QTest::newRow("high cut above range") << "Hcut" << "1000" << 400 << "400Hz" << int(HighCutParam);
     QTest::newRow("high cut unchanged") << "Hcut" << "300" << 300 << "300" << 0;
-    QTest::newRow("delay in ms") << "Delay" << "5.5" << 55 << "5.5ms" << 8;
-    QTest::newRow("delay below a millisecond") << "Delay" << "0.3" << 3 << "0.3ms" << 8;
-    QTest::newRow("delay finer digits dropped") << "Delay" << "5.57" << 55 << "5.5ms" << 8;
-    QTest::newRow("delay above range") << "Delay" << "12" << 100 << "10.0ms" << 8;
-    QTest::newRow("delay huge") << "Delay" << "99999999999999999999" << 100 << "10.0ms" << 8;
-    QTest::newRow("delay negative") << "Delay" << "-2" << 0 << "0.0ms" << 8;
-    QTest::newRow("delay without digits") << "Delay" << "ms" << 0 << "0.0ms" << 8;
-    QTest::newRow("delay unchanged is sent again") << "Delay" << "0" << 0 << "0.0ms" << 8;
+    QTest::newRow("delay in ms") << "Delay" << "5.5" << 55 << "5.5ms" << int(DelayParam);
+    QTest::newRow("delay below a millisecond") << "Delay" << "0.3" << 3 << "0.3ms" << int(DelayParam);
+    QTest::newRow("delay finer digits dropped") << "Delay" << "5.57" << 55 << "5.5ms" << int(DelayParam);
+    QTest::newRow("delay above range") << "Delay" << "12" << 100 << "10.0ms" << int(DelayParam);
+    QTest::newRow("delay huge") << "Delay" << "99999999999999999999" << 100 << "10.0ms" << int(DelayParam);
+    QTest::newRow("delay negative") << "Delay" << "-2" << 0 << "0.0ms" << int(DelayParam);
+    QTest::newRow("delay without digits") << "Delay" << "ms" << 0 << "0.0ms" << int(DelayParam);
+    QTest::newRow("delay unchanged is sent again") << "Delay" << "0" << 0 << "0.0ms" << int(DelayParam);
 }
 
 void TestSubwooferWindows::typedRowStoresClampedValue()
@@ -159,14 +159,14 @@ void TestSubwooferWindows::slidRowStoresValue_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("param");
 
-    QTest::newRow("level") << "SubVol" << 37 << 37 << "37" << 1;
-    QTest::newRow("delay") << "Delay" << 55 << 55 << "5.5ms" << 8;
-    QTest::newRow("delay to end") << "Delay" << 100 << 100 << "10.0ms" << 8;
-    QTest::newRow("low cut") << "Lcut" << 100 << 100 << "100Hz" << 5;
-    QTest::newRow("low cut to start") << "Lcut" << 20 << 20 << "20Hz" << 5;
-    QTest::newRow("low cut past high cut springs back") << "Lcut" << 350 << 300 << "300Hz" << 5;
-    QTest::newRow("high cut past low cut springs back") << "Hcut" << 30 << 50 << "50Hz" << 6;
-    QTest::newRow("high cut to end") << "Hcut" << 400 << 400 << "400Hz" << 6;
+    QTest::newRow("level") << "SubVol" << 37 << 37 << "37" << int(LevelParam);
+    QTest::newRow("delay") << "Delay" << 55 << 55 << "5.5ms" << int(DelayParam);
+    QTest::newRow("delay to end") << "Delay" << 100 << 100 << "10.0ms" << int(DelayParam);
+    QTest::newRow("low cut") << "Lcut" << 100 << 100 << "100Hz" << int(LowCutParam);
+    QTest::newRow("low cut to start") << "Lcut" << 20 << 20 << "20Hz" << int(LowCutParam);
+    QTest::newRow("low cut past high cut springs back") << "Lcut" << 350 << 300 << "300Hz" << int(LowCutParam);
+    QTest::newRow("high cut past low cut springs back") << "Hcut" << 30 << 50 << "50Hz" << int(HighCutParam);
+    QTest::newRow("high cut to end") << "Hcut" << 400 << 400 << "400Hz" << int(HighCutParam);
 }
 
 void TestSubwooferWindows::slidRowStoresValue()
@@ -200,11 +200,11 @@ void TestSubwooferWindows::cutHandleReportKeepsCutsInOrder_data()
     QTest::addColumn<int>("highCut");
     QTest::addColumn<int>("param");
 
-    QTest::newRow("high-pass moved") << int(Chartview::HpfHandle) << 80 << 80 << 300 << 5;
-    QTest::newRow("high-pass past low-pass") << int(Chartview::HpfHandle) << 350 << 300 << 300 << 5;
-    QTest::newRow("low-pass moved") << int(Chartview::LpfHandle) << 250 << 50 << 250 << 6;
-    QTest::newRow("low-pass past high-pass") << int(Chartview::LpfHandle) << 40 << 50 << 50 << 6;
-    QTest::newRow("low-pass at the band's end") << int(Chartview::LpfHandle) << 20000 << 50 << 400 << 6;
+    QTest::newRow("high-pass moved") << int(Chartview::HpfHandle) << 80 << 80 << 300 << int(LowCutParam);
+    QTest::newRow("high-pass past low-pass") << int(Chartview::HpfHandle) << 350 << 300 << 300 << int(LowCutParam);
+    QTest::newRow("low-pass moved") << int(Chartview::LpfHandle) << 250 << 50 << 250 << int(HighCutParam);
+    QTest::newRow("low-pass past high-pass") << int(Chartview::LpfHandle) << 40 << 50 << 50 << int(HighCutParam);
+    QTest::newRow("low-pass at the band's end") << int(Chartview::LpfHandle) << 20000 << 50 << 400 << int(HighCutParam);
     QTest::newRow("band the page lacks") << 3 << 500 << 50 << 300 << 0;
     QTest::newRow("unknown index") << 150 << 500 << 50 << 300 << 0;
 }
