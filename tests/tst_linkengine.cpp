@@ -108,7 +108,7 @@ void LinkEngineTest::dropsQueueAfterTenUnansweredWrites()
 // its own answer when a stray byte makes the matcher look again.
 void LinkEngineTest::answerBeforeTheWriteIsNoReply()
 {
-    const CommunicationType source{"SERIAL_PORT", unit->portName()};
+    const CommunicationType source{SerialPortKind, unit->portName()};
     CommunicationExecute *engine = CommunicationExecute::instance();
     auto feed = [engine, source](const QByteArray &bytes) {
         QMetaObject::invokeMethod(engine, "onReadData", Qt::BlockingQueuedConnection,
