@@ -25,12 +25,13 @@
 
 #include <algorithm>
 
-// Every text the program shows is whole: on each page, in both languages,
-// the advance of each visible widget's text fits the area the widget draws
-// it in, no other widget covers it and no parent's edge cuts it, and the
-// chart's handle names fit their boxes. The shell starts as main() starts it
-// (fonts, catalogue, window), and each field shows its longest text: the
-// sliders at their tops, five-digit frequencies.
+// Every page the program shows, in both languages, reads well: every text
+// is whole (the advance of each visible widget's text fits the area the
+// widget draws it in, no other widget covers it and no parent's edge cuts it,
+// and the chart's handle names fit their boxes), the rows of each column line
+// up, and no two visible sibling widgets overlap. The shell starts as main()
+// starts it (fonts, catalogue, window), and each field shows its longest
+// text: the sliders at their tops, five-digit frequencies.
 class TestTextsFit : public QObject
 {
     Q_OBJECT
@@ -39,11 +40,11 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void everyTextIsWhole_data();
-    void everyTextIsWhole();
+    void pageHolds_data();
+    void pageHolds();
 
 private:
-    QStringList misfitsOn(const QString &page, int language);
+    QStringList faultsOn(const QString &page, int language, int check);
     static void fillWidestValues();
 
     QScopedPointer<StartedShell> m_shell;
@@ -273,14 +274,19 @@ void raiseSliders(QWidget *page)
         slider->setValue(slider->maximum());
 }
 
+// The widget is one of `skipped` or lies under one of them.
+bool isUnderAny(const QWidget *w, const QList<QWidget *> &skipped)
+{
+    return std::any_of(skipped.begin(), skipped.end(), [w](const QWidget *s) { return s->isAncestorOf(w); });
+}
+
 // Every visible text under root, leaving out the widgets under `skipped`.
 QStringList misfitsUnder(QWidget *root, const QList<QWidget *> &skipped = {})
 {
     raiseSliders(root);
     FitCheck check(root);
     for (const QWidget *w : root->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(root)
-            || std::any_of(skipped.begin(), skipped.end(), [w](const QWidget *s) { return s->isAncestorOf(w); }))
+        if (!w->isVisibleTo(root) || isUnderAny(w, skipped))
             continue;
         if (auto *label = qobject_cast<const QLabel *>(w))
             checkLabel(check, label);
@@ -298,6 +304,194 @@ QStringList misfitsUnder(QWidget *root, const QList<QWidget *> &skipped = {})
             checkChart(check, chart);
     }
     return check.misfits();
+}
+
+// What one row of the page table checks.
+enum Check { TextsWhole, ColumnsAligned, NoOverlap };
+const char *const CheckNames[] = {"texts whole", "columns aligned", "no overlap"};
+
+// One row of a column of rows: the caption strip, the caption and the value
+// field it holds, and the slider under it.
+struct ColumnRow
+{
+    const char *strip;
+    const char *caption;
+    const char *field;
+    const char *slider;
+};
+
+// A column of rows on a channel page, the rows its page hides included (the
+// check passes them over). Its strips are as wide as its sliders but on the
+// music page, whose cut strips fill their grid cell: 184 pixels over sliders
+// of 180.
+struct Column
+{
+    const char *page;
+    const char *name;
+    int stripOverSlider;
+    QVector<ColumnRow> rows;
+};
+
+const QVector<Column> Columns{
+    {"music", "cut rows", 4,
+     {{"widget_3", "label_Lcut", "lineEdit_LCut", "horizontalSlider_Lcut"},
+      {"widget_6", "label_Hcut", "lineEdit_HCut", "horizontalSlider_Hcut"}}},
+    {"microphone", "cut rows", 0,
+     {{"widget_2", "label_Lcut", "lineEdit_LCut", "horizontalSlider_Lcut"},
+      {"widget_5", "label_Hcut", "lineEdit_HCut", "horizontalSlider_Hcut"}}},
+    {"effect", "echo parameter rows", 0,
+     {{"widget_17", "label_Echo_A_Rep_N", "lineEdit_Echo_A_Rep_V", "H_Slider_Echo_A_Rep"},
+      {"widget_18", "label_Echo_A_Dly_N", "lineEdit_Echo_A_Dly_V", "H_Slider_Echo_A_Dly"},
+      {"widget_19", "label_Echo_A_Vol_N", "lineEdit_Echo_A_Vol_V", "H_Slider_Echo_A_Vol"},
+      {"widget_20", "label_Echo_B_Vol_N", "lineEdit_Echo_B_Vol_V", "H_Slider_Echo_B_Vol"},
+      {"widget_21", "label_Echo_B_HCut_N", "lineEdit_Echo_B_HCut_V", "H_Slider_Echo_B_HCut"}}},
+    {"effect", "echo cut rows", 0,
+     {{"widget_15", "label_Echo_LCut_N", "lineEdit_Echo_LCut_V", "H_Slider_Echo_LCut"},
+      {"widget_16", "label_Echo_HCut_N", "lineEdit_Echo_HCut_V", "H_Slider_Echo_HCut"}}},
+    {"effect", "reverb parameter rows", 0,
+     {{"widget_2", "label_Echo_Rep_N", "lineEdit_Echo_Rep_V", "H_Slider_Echo_Rep"},
+      {"widget_5", "label_Echo_Vol_N", "lineEdit_Echo_Vol_V", "H_Slider_Echo_Vol"},
+      {"widget_29", "label_Rev_Delay", "lineEdit_Rev_Delay", "H_Slider_Rev_Delay"},
+      {"widget_3", "label_Echo_Dly_N", "lineEdit_Echo_Dly_V", "H_Slider_Echo_Dly"},
+      {"widget_7", "label_Rev_1_Time_N", "lineEdit_Rev_1_Time_V", "H_Slider_Rev_1_Time"}}},
+    {"effect", "reverb cut and type rows", 0,
+     {{"widget_13", "label_Rev_LCut_N", "lineEdit_Rev_LCut_V", "H_Slider_Rev_LCut"},
+      {"widget_14", "label_Rev_HCut_N", "lineEdit_Rev_HCut_V", "H_Slider_Rev_HCut"},
+      {"widget_27", "label_Rev_Speed", "lineEdit_Rev_Speed", "H_Slider_Rev_Speed"},
+      {"widget_28", "label_Rev_Vol_2", "lineEdit_Rev_Vol", "H_Slider_Rev_Vol_2"},
+      {"widget_6", "label_Rev_Vol_N", "lineEdit_Rev_Vol_V", "H_Slider_Rev_Vol"}}},
+    {"centre", "level rows", 0,
+     {{"widget_7", "label_Cen", "lineEdit_Cen", "horizontalSlider_Cen"},
+      {"widget_2", "label_CenToMus", "lineEdit_CenToMus", "horizontalSlider_CenToMus"},
+      {"widget_3", "label_CenToMic", "lineEdit_CenToMic", "horizontalSlider_CenToMic"},
+      {"widget_6", "label_CenToEff", "lineEdit_CenToEff", "horizontalSlider_CenToEff"}}},
+    {"subwoofer", "level rows", 0,
+     {{"widget_2", "label_SubVol", "lineEdit_SubVol", "horizontalSlider_SubVol"},
+      {"widget_3", "label_MicVol", "lineEdit_MicVol", "horizontalSlider_MicVol"},
+      {"widget_5", "label_Lcut", "lineEdit_Lcut", "horizontalSlider_Lcut"},
+      {"widget_6", "label_Hcut", "lineEdit_Hcut", "horizontalSlider_Hcut"},
+      {"widget_10", "label_Delay", "lineEdit_Delay", "horizontalSlider_Delay"}}},
+    {"surround", "level rows", 0,
+     {{"widget_9", "label_SurVol", "lineEdit_SurVol", "horizontalSlider_SurVol"},
+      {"widget_2", "label_Main", "lineEdit_Main", "horizontalSlider_Main"},
+      {"widget_5", "label_MusVol", "lineEdit_MusVol", "horizontalSlider_MusVol"},
+      {"widget_8", "label_MicVol", "lineEdit_MicVol", "horizontalSlider_MicVol"}}},
+    {"main out", "level rows", 0,
+     {{"widget_2", "label_Main", "lineEdit_Main", "horizontalSlider_Main"},
+      {"widget_5", "label_MusVol", "lineEdit_MusVol", "horizontalSlider_MusVol"},
+      {"widget_8", "label_MicVol", "lineEdit_MicVol", "horizontalSlider_MicVol"},
+      {"widget_9", "label_EffVol", "lineEdit_EffVol", "horizontalSlider_EffVol"}}},
+};
+
+bool hasColumns(const QString &page)
+{
+    return std::any_of(Columns.begin(), Columns.end(), [&page](const Column &c) { return page == QLatin1String(c.page); });
+}
+
+// Where a shown row's widgets sit on the page: the caption's left edge, the
+// field's right edge (one past its last pixel) and the strip's and slider's
+// widths.
+struct RowGeometry
+{
+    QString caption;
+    int captionX;
+    int fieldRight;
+    int stripWidth;
+    int sliderWidth;
+};
+
+// The shown rows of a column share the first shown row's caption x, field
+// right edge and strip width, and each strip is as wide as its slider (plus
+// the column's known excess).
+QStringList misalignedRows(const QWidget *page, const Column &column)
+{
+    const QString columnName = QLatin1String(column.name);
+    QStringList faults;
+    QVector<RowGeometry> shown;
+    for (const ColumnRow &row : column.rows) {
+        const auto *strip = page->findChild<QWidget *>(QLatin1String(row.strip));
+        const auto *caption = strip ? strip->findChild<QWidget *>(QLatin1String(row.caption)) : nullptr;
+        const auto *field = strip ? strip->findChild<QWidget *>(QLatin1String(row.field)) : nullptr;
+        const auto *slider = page->findChild<QWidget *>(QLatin1String(row.slider));
+        if (!caption || !field || !slider)
+            faults.append(QStringLiteral("%1: no row %2").arg(columnName, QLatin1String(row.strip)));
+        else if (strip->isVisibleTo(page))
+            shown.append({QLatin1String(row.caption), caption->mapTo(page, QPoint()).x(),
+                          field->mapTo(page, QPoint(field->width(), 0)).x(), strip->width(), slider->width()});
+    }
+    for (const RowGeometry &row : shown) {
+        if (row.stripWidth != row.sliderWidth + column.stripOverSlider)
+            faults.append(QStringLiteral("%1: the strip of %2 is %3 wide over a slider of %4")
+                              .arg(columnName, row.caption)
+                              .arg(row.stripWidth)
+                              .arg(row.sliderWidth));
+        const auto differs = [&](const char *what, int value, int firstValue) {
+            if (value != firstValue)
+                faults.append(QStringLiteral("%1: %2 of %3 is %4, of %5 %6")
+                                  .arg(columnName, QLatin1String(what), row.caption)
+                                  .arg(value)
+                                  .arg(shown.first().caption)
+                                  .arg(firstValue));
+        };
+        differs("caption x", row.captionX, shown.first().captionX);
+        differs("field right edge", row.fieldRight, shown.first().fieldRight);
+        differs("strip width", row.stripWidth, shown.first().stripWidth);
+    }
+    return faults;
+}
+
+QStringList misalignedColumns(const QString &pageName, const QWidget *page)
+{
+    QStringList faults;
+    for (const Column &column : Columns) {
+        if (pageName == QLatin1String(column.page))
+            faults += misalignedRows(page, column);
+    }
+    return faults;
+}
+
+// Every pair of visible sibling widgets under root that share pixels,
+// leaving out the widgets under `skipped`.
+QStringList overlapsUnder(const QWidget *root, const QList<QWidget *> &skipped)
+{
+    QStringList faults;
+    QList<const QWidget *> parents{root};
+    for (const QWidget *w : root->findChildren<QWidget *>())
+        parents.append(w);
+    for (const QWidget *parent : parents) {
+        if (!parent->isVisibleTo(root) || isUnderAny(parent, skipped))
+            continue;
+        QList<const QWidget *> shown;
+        for (const QObject *child : parent->children()) {
+            const auto *w = qobject_cast<const QWidget *>(child);
+            if (w && !w->isWindow() && w->isVisibleTo(root))
+                shown.append(w);
+        }
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j) {
+                const QRect shared = shown[i]->geometry() & shown[j]->geometry();
+                if (!shared.isEmpty())
+                    faults.append(QStringLiteral("%1 and %2 in %3 share %4x%5 pixels")
+                                      .arg(shown[i]->objectName(), shown[j]->objectName(), parent->objectName())
+                                      .arg(shared.width())
+                                      .arg(shared.height()));
+            }
+        }
+    }
+    return faults;
+}
+
+// The faults that `check` finds under root, the page named `page`.
+QStringList faultsUnder(int check, const QString &page, QWidget *root, const QList<QWidget *> &skipped = {})
+{
+    switch (check) {
+    case ColumnsAligned:
+        return misalignedColumns(page, root);
+    case NoOverlap:
+        return overlapsUnder(root, skipped);
+    default:
+        return misfitsUnder(root, skipped);
+    }
 }
 
 } // namespace
@@ -335,29 +529,37 @@ void TestTextsFit::fillWidestValues()
     }
 }
 
-void TestTextsFit::everyTextIsWhole_data()
+void TestTextsFit::pageHolds_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("language");
+    QTest::addColumn<int>("check");
     const QStringList pages = QStringList{"home", "volume settings", "about"} + ChannelPages
         + QStringList{"effect, reverb group"};
     for (int language = 0; language < 2; ++language) {
-        for (const QString &page : pages)
-            QTest::addRow("%s, %s", qPrintable(page), language ? "English" : "Chinese") << page << language;
+        for (const QString &page : pages) {
+            for (int check : {TextsWhole, ColumnsAligned, NoOverlap}) {
+                if (check == ColumnsAligned && !hasColumns(page))
+                    continue;
+                QTest::addRow("%s, %s, %s", qPrintable(page), language ? "English" : "Chinese", CheckNames[check])
+                    << page << language << check;
+            }
+        }
     }
 }
 
-void TestTextsFit::everyTextIsWhole()
+void TestTextsFit::pageHolds()
 {
     QFETCH(QString, page);
     QFETCH(int, language);
-    const QStringList misfits = misfitsOn(page, language);
-    QVERIFY2(misfits.isEmpty(), qPrintable(QLatin1Char('\n') + misfits.join(QLatin1Char('\n'))));
+    QFETCH(int, check);
+    const QStringList faults = faultsOn(page, language, check);
+    QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
 }
 
 // Switches the language through its menu item, opens the page as a user does
 // and checks it.
-QStringList TestTextsFit::misfitsOn(const QString &page, int language)
+QStringList TestTextsFit::faultsOn(const QString &page, int language, int check)
 {
     MainWindow &window = f->window();
     if (language == 1) {
@@ -371,23 +573,23 @@ QStringList TestTextsFit::misfitsOn(const QString &page, int language)
         pages.append(tabs->widget(i));
 
     if (page == QLatin1String("home"))
-        return misfitsUnder(home, pages);
+        return faultsUnder(check, page, home, pages);
     if (page == QLatin1String("volume settings")) {
         f->menuItem(4, 1)->trigger();
         QCoreApplication::processEvents();
-        return misfitsUnder(window.findChild<SystemWindows *>());
+        return faultsUnder(check, page, window.findChild<SystemWindows *>());
     }
     if (page == QLatin1String("about")) {
-        QStringList misfits{QStringLiteral("the About box never showed")};
-        QTimer::singleShot(0, this, [&misfits] {
+        QStringList faults{QStringLiteral("the About box never showed")};
+        QTimer::singleShot(0, this, [&faults, &page, check] {
             QWidget *box = QApplication::activeModalWidget();
             if (!box)
                 return;
-            misfits = misfitsUnder(box);
+            faults = faultsUnder(check, page, box);
             box->close();
         });
         window.menuBar()->actions().at(5)->trigger();
-        return misfits;
+        return faults;
     }
     // The effect page shows the echo group until a reverb field is pressed.
     const bool reverb = page.endsWith(QLatin1String("reverb group"));
@@ -398,7 +600,7 @@ QStringList TestTextsFit::misfitsOn(const QString &page, int language)
     QCoreApplication::processEvents();
     if (reverb)
         QTest::mouseClick(tabs->widget(tab)->findChild<QWidget *>(QStringLiteral("lineEdit_f5")), Qt::LeftButton, {}, QPoint(2, 2));
-    return misfitsUnder(tabs->widget(tab));
+    return faultsUnder(check, page, tabs->widget(tab));
 }
 
 QTEST_MAIN(TestTextsFit)
