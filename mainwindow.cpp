@@ -557,12 +557,12 @@ void MainWindow::onDeviceStatus(CommunicationType send, QString str)
 {
     Q_UNUSED(send)
     DEBUG_LINE << "MainWindow::onDeviceStatus" << str;
-    if (str.contains(QLatin1String("INIT_ERROR"))) {
+    if (str.contains(InitErrorStatus)) {
         portOpening = false;
         tryNextPort();
         return;
     }
-    if (str.contains(QLatin1String("INIT_DONE"))) {
+    if (str.contains(InitDoneStatus)) {
         portOpening = false;
         if (!AllData::device.type.isEmpty())
             return;
@@ -575,7 +575,7 @@ void MainWindow::onDeviceStatus(CommunicationType send, QString str)
     }
     // A port that fails to open reports its error and then INIT_ERROR; only
     // the latter moves on.
-    if (str.contains(QLatin1String("ERROR:")) && !portOpening) {
+    if (str.contains(PortErrorStatus) && !portOpening) {
         if (portList.isEmpty())
             return;
         endConnection();

@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     LinkHarness link;
     LinkHarness::installMatcher();
     link.open(unit.portName());
-    if (!waitUntil([&] { return !link.statuses.isEmpty(); }, 2000) || link.statuses.first().text != "INIT_DONE") {
+    if (!waitUntil([&] { return !link.statuses.isEmpty(); }, 2000) || link.statuses.first().text != InitDoneStatus) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(unit.portName()));
         return 1;
     }

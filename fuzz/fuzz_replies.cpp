@@ -7,6 +7,7 @@
 #include "replyinput.h"
 
 #include "share/alldata.h"
+#include "share/protocol.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,12 +16,11 @@ namespace {
 
 // As link/communicationexecute.cpp.
 constexpr int MaxBufferedBytes = 4096;
-constexpr int HeaderSize = 4;
 
 // Payload and checksum byte of the frame a pattern begins, by its length field.
 int packetSize(const QByteArray &reply)
 {
-    return quint8(reply[2]) * 256 + quint8(reply[3]) + 1;
+    return framePayloadLength(reply) + FrameChecksumSize;
 }
 
 void checkCall(const QByteArray &reply, const QByteArray &given, bool matched, const QByteArray &buffer,
@@ -36,16 +36,16 @@ void checkCall(const QByteArray &reply, const QByteArray &given, bool matched, c
     if (matched) {
         fuzzCheck(found >= 0, "a match has its pattern in the bytes given");
         const int size = packetSize(reply);
-        fuzzCheck(packet.startsWith(reply.mid(HeaderSize)), "the packet begins with the pattern");
-        fuzzCheck(packet == given.mid(found + HeaderSize, size) && packet.size() == size,
+        fuzzCheck(packet.startsWith(reply.mid(FrameHeaderSize)), "the packet begins with the pattern");
+        fuzzCheck(packet == given.mid(found + FrameHeaderSize, size) && packet.size() == size,
                   "the packet is the whole frame after its header");
-        fuzzCheck(buffer == given.mid(found + HeaderSize + size), "the buffer keeps what follows the frame");
+        fuzzCheck(buffer == given.mid(found + FrameHeaderSize + size), "the buffer keeps what follows the frame");
         return;
     }
     fuzzCheck(packet.isEmpty(), "no packet without a match");
     if (found >= 0) {
         fuzzCheck(buffer == given.mid(found), "a begun frame waits from its first byte");
-        fuzzCheck(given.size() - found < HeaderSize + packetSize(reply), "only an incomplete frame waits");
+        fuzzCheck(given.size() - found < FrameHeaderSize + packetSize(reply), "only an incomplete frame waits");
     } else {
         fuzzCheck(buffer.size() < reply.size() && reply.startsWith(buffer),
                   "without the pattern only its beginning is kept");

@@ -118,7 +118,7 @@ bool writeReplies(const QString &folder)
 bool writeDumps(const QString &folder)
 {
     const QByteArray dump = AllData::packFullDump();
-    return write(folder, "dump", dump) && write(folder, "dump-and-checksum", frame(head(SystemModule, ReadAllCommand), dump).mid(6))
+    return write(folder, "dump", dump) && write(folder, "dump-and-checksum", frame(head(SystemModule, ReadAllCommand), dump).mid(LongReplyPatternSize))
         && write(folder, "one-byte-short", dump.left(dump.size() - 1));
 }
 
@@ -142,10 +142,10 @@ bool writeEqBlocks(const QString &folder)
 {
     bool ok = true;
     for (const Channel &c : Channels) {
-        const QByteArray block = eqBlockReply(c.module).mid(6);
+        const QByteArray block = eqBlockReply(c.module).mid(LongReplyPatternSize);
         ok = ok && write(folder, c.name, eqInput(c.module, c.bandCount, block));
     }
-    const QByteArray music = eqBlockReply(MusicModule).mid(6);
+    const QByteArray music = eqBlockReply(MusicModule).mid(LongReplyPatternSize);
     return ok && write(folder, "short-block", eqInput(MusicModule, 7, music.left(20)))
         && write(folder, "band-count-over-the-arrays", eqInput(CentreModule, 40, music + music + music + music + music))
         && write(folder, "no-band-in-use", eqInput(MainOutModule, 0, music))

@@ -165,7 +165,7 @@ void CommunicationExecute::onDeviceInit(QString Port, int Rate)
         connect(serial, &RNCommunicationBase::sigCommunicationError, this, &CommunicationExecute::sigDeviceStatus);
     }
     const bool opened = static_cast<CommunicationSerialPort *>(device)->init(Port, Rate);
-    emit sigDeviceStatus({SerialPortKind, Port}, opened ? QStringLiteral("INIT_DONE") : QStringLiteral("INIT_ERROR"));
+    emit sigDeviceStatus({SerialPortKind, Port}, opened ? InitDoneStatus : InitErrorStatus);
 }
 
 void CommunicationExecute::Close()

@@ -1,5 +1,7 @@
 #include "link/communicationserialport.h"
 
+#include "share/protocol.h"
+
 #include <QDebug>
 #include <QThread>
 
@@ -72,7 +74,7 @@ void CommunicationSerialPort::SerialError(QSerialPort::SerialPortError error)
     if (errorReported && !hangUp)
         return;
     errorReported = true;
-    emit sigCommunicationError({typeName, portName}, QStringLiteral("ERROR:") + QString::number(int(error)));
+    emit sigCommunicationError({typeName, portName}, PortErrorStatus + QString::number(int(error)));
 }
 
 void CommunicationSerialPort::close()

@@ -9,9 +9,11 @@
 
 namespace {
 
-constexpr int KeyStart = 4;
-constexpr int StoreModeByte = 6;
-constexpr int EqBandByte = 7;
+// The module and parameter bytes; a store's mode number and an EQ band
+// request's band number (after the EQ switch) extend them.
+constexpr int KeySize = FrameParamByte + 1 - FrameModuleByte;
+constexpr int StoreModeByte = FrameDataByte;
+constexpr int EqBandByte = FrameDataByte + 1;
 
 } // namespace
 
@@ -34,8 +36,8 @@ RVSendDatahandle::RVSendDatahandle(QObject *parent)
 
 QByteArray RVSendDatahandle::mergeKey(const QByteArray &frame)
 {
-    QByteArray key = frame.mid(KeyStart, 2);
-    if (key.size() < 2)
+    QByteArray key = frame.mid(FrameModuleByte, KeySize);
+    if (key.size() < KeySize)
         return key;
     // Module and parameter alone would let a quick edit of one EQ band, or
     // the store of one mode, replace another that never reaches the unit.
@@ -56,9 +58,9 @@ void RVSendDatahandle::onDisposeData(CommunicationType type, SendPack pack)
     message.address = type.address;
     message.frame = pack.frame;
     message.reply = pack.reply;
-    if (message.frame.size() < 2)
+    if (message.frame.size() < ShortFrameSize)
         return;
-    message.timeout = message.frame.size() == 2 ? 300 : 500;
+    message.timeout = message.frame.size() == ShortFrameSize ? ShortFrameRewriteMs : FrameRewriteMs;
 
     const QByteArray key = mergeKey(message.frame);
     const int pending = CommunicationExecute::sendKeys.indexOf(key);

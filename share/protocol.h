@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The numbers of the unit's wire protocol. A request payload starts with the
@@ -59,5 +60,38 @@ enum SystemCommand : int {
 // Second payload byte of a channel EQ block, the reply to an EQ reset.
 constexpr char EqBlockTag = 0x10;
 
+// The frame, both ways: the two sync bytes, the payload length as 16 bits
+// big-endian, the payload, then the bitwise NOT of the payload's 8-bit sum.
+// Positions count from the frame's first byte.
+constexpr char FrameSync1 = char(0xBD);
+constexpr char FrameSync2 = char(0xA5);
+constexpr int FrameLengthByte = 2;        // the high byte; the low byte follows
+constexpr int FrameHeaderSize = 4;        // sync bytes and length
+constexpr int FrameModuleByte = 4;        // the payload's module byte
+constexpr int FrameParamByte = 5;         // its parameter byte, or a reply's sub-command
+constexpr int FrameDataByte = 6;          // its first data byte
+constexpr int FrameChecksumSize = 1;
+// The reply pattern of a long reply (all data, recall, EQ block): the header,
+// the module and the sub-command; the data and the checksum follow it.
+constexpr int LongReplyPatternSize = 6;
+
+// The payload length the header of `frame` declares; the header must be there.
+inline int framePayloadLength(const QByteArray &frame)
+{
+    return quint8(frame[FrameLengthByte]) * 256 + quint8(frame[FrameLengthByte + 1]);
+}
+
+// How long the link waits for a reply before writing a frame again, in ms:
+// a frame of ShortFrameSize bytes, and any longer one.
+constexpr int ShortFrameSize = 2;
+constexpr quint32 ShortFrameRewriteMs = 300;
+constexpr quint32 FrameRewriteMs = 500;
+
 // The transport kind of a serial port in a CommunicationType.
 inline const QString SerialPortKind = QStringLiteral("SERIAL_PORT");
+
+// What a transport reports through the link: a port opened or not, and a port
+// error, followed by its QSerialPort::SerialPortError number.
+inline const QString InitDoneStatus = QStringLiteral("INIT_DONE");
+inline const QString InitErrorStatus = QStringLiteral("INIT_ERROR");
+inline const QString PortErrorStatus = QStringLiteral("ERROR:");

@@ -20,24 +20,26 @@ bool AllData::setAnalysisFuncData(QByteArray reply, QByteArray &buffer, QByteArr
     buffer.remove(0, found);
     const QByteArray &frame = buffer;
 
-    const bool longReply = frame.size() >= 6 && reply.size() == 6
-        && ((frame[4] == SystemModule && (frame[5] == ReadAllCommand || frame[5] == RecallCommand))
-            || (frame[5] == EqBlockTag && reply[5] == EqBlockTag));
+    const bool longReply = frame.size() >= LongReplyPatternSize && reply.size() == LongReplyPatternSize
+        && ((frame[FrameModuleByte] == SystemModule
+             && (frame[FrameParamByte] == ReadAllCommand || frame[FrameParamByte] == RecallCommand))
+            || (frame[FrameParamByte] == EqBlockTag && reply[FrameParamByte] == EqBlockTag));
     if (longReply) {
-        const int len = quint8(frame[2]) * 256 + quint8(frame[3]);
-        if (frame[5] == EqBlockTag)
-            DEBUG_LINE << "解析数据1" << len << frame.size() - 4;
-        if (frame.size() - 4 < len + 1) // the payload and its checksum byte
+        const int len = framePayloadLength(frame);
+        if (frame[FrameParamByte] == EqBlockTag)
+            DEBUG_LINE << "解析数据1" << len << frame.size() - FrameHeaderSize;
+        const int packetSize = len + FrameChecksumSize;
+        if (frame.size() - FrameHeaderSize < packetSize)
             return false;
-        packet = frame.mid(4, len + 1);
-        buffer.remove(0, len + 5);
+        packet = frame.mid(FrameHeaderSize, packetSize);
+        buffer.remove(0, FrameHeaderSize + packetSize);
         return true;
     }
     if (frame.size() >= 2) {
-        packet = reply.mid(4);
+        packet = reply.mid(FrameHeaderSize);
         buffer.remove(0, reply.size());
         return true;
     }
-    buffer.remove(0, 4);
+    buffer.remove(0, FrameHeaderSize);
     return true;
 }

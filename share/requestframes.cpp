@@ -17,6 +17,24 @@ void append16(QByteArray &bytes, qint32 value)
     bytes.append(char(value & 0xFF));
 }
 
+// The sync bytes and the length of a frame whose payload has `length` bytes.
+QByteArray frameHeader(int length)
+{
+    QByteArray header;
+    header.append(FrameSync1);
+    header.append(FrameSync2);
+    append16(header, length);
+    return header;
+}
+
+QByteArray moduleAndParam(int module, int param)
+{
+    QByteArray bytes;
+    bytes.append(char(module));
+    bytes.append(char(param));
+    return bytes;
+}
+
 quint8 notSum(const QByteArray &bytes)
 {
     quint8 sum = 0;
@@ -230,10 +248,7 @@ QByteArray AllData::buildPayload(int module, int param, int index)
 
 QByteArray AllData::buildFrame(const QByteArray &payload)
 {
-    QByteArray frame;
-    frame.append(char(0xBD));
-    frame.append(char(0xA5));
-    append16(frame, payload.size());
+    QByteArray frame = frameHeader(payload.size());
     frame.append(payload);
     frame.append(char(notSum(payload)));
     return frame;
@@ -247,23 +262,17 @@ SendPack AllData::buildSendPack(int module, int param, int index)
 
     SendPack pack;
     pack.frame = frame;
-    const QByteArray longHeader = QByteArray::fromHex("bda50116");
-    if (module == SystemModule && param == ReadAllCommand) {
-        pack.reply = longHeader + payload;
-    } else if (module == SystemModule && param == RecallCommand) {
-        pack.reply = longHeader + QByteArray::fromHex("0603");
+    if (module == SystemModule && (param == ReadAllCommand || param == RecallCommand)) {
+        // The sub-command, then the full dump.
+        const QByteArray head = moduleAndParam(module, param);
+        pack.reply = frameHeader(head.size() + FullDumpSize) + head;
     } else if (param == EqResetParam && eqBlockLength(module) > 0) {
-        pack.reply = QByteArray::fromHex("bda500");
-        pack.reply.append(char(eqBlockLength(module)));
-        pack.reply.append(char(module));
-        pack.reply.append(EqBlockTag);
+        pack.reply = frameHeader(eqBlockLength(module)) + moduleAndParam(module, EqBlockTag);
     } else if (module == HeartbeatModule) {
         pack.reply = frame;
     } else {
-        pack.reply = QByteArray::fromHex("bda50002");
-        pack.reply.append(char(module));
-        pack.reply.append(char(param));
-        pack.reply.append(char(~quint8(module + param)));
+        // The plain acknowledgement: module and parameter, framed.
+        pack.reply = buildFrame(moduleAndParam(module, param));
     }
     if (payload.isEmpty())
         pack.frame.clear();
