@@ -35,7 +35,6 @@ namespace {
 
 constexpr int HeartbeatInterval = 3500;
 constexpr int BaudRate = 115200;
-constexpr int EffectRecord = 2;
 constexpr int ModeCount = 8;
 const QString ModeFolder = QStringLiteral("data");
 
@@ -218,8 +217,8 @@ void MainWindow::initDefaultData()
             freq += b < 6 ? 80 : 100;
         }
     }
-    std::fill(std::begin(AllData::param.channel[EffectRecord].effectParams),
-              std::end(AllData::param.channel[EffectRecord].effectParams), quint8(0));
+    std::fill(std::begin(AllData::param.channel[ParamBlock::EffectRecord].effectParams),
+              std::end(AllData::param.channel[ParamBlock::EffectRecord].effectParams), quint8(0));
     AllData::param.lockFlag = 0;
 }
 

@@ -486,7 +486,7 @@ void Chartview::drawBackground()
                                   3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 20000};
     static const int labelled[] = {50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000};
     for (int f : columns) {
-        const int v = f == 20000 ? truncated(logScale * LnThreeDecades)
+        const int v = f == ChartMaxFreq ? truncated(logScale * LnThreeDecades)
                                  : truncated((std::log(double(f)) - Ln20) * logScale);
         if (std::find(std::begin(labelled), std::end(labelled), f) != std::end(labelled)) {
             painter.setPen(QPen(labelColour, 0.8));
@@ -494,7 +494,7 @@ void Chartview::drawBackground()
             painter.drawText(QRect(truncated(v + plotX - 15), labelTop, 30, 15), Qt::AlignCenter,
                              text);
         }
-        if (f == 20000) {
+        if (f == ChartMaxFreq) {
             painter.setPen(QPen(labelColour, 0.8));
             painter.drawLine(right, truncated(plotY), right, plotBottom);
         } else {

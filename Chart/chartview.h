@@ -129,9 +129,9 @@ private:
     QPixmap viewPixmap;
     int plotBottom = 0;
     int plotRight = 0;
-    int maxFreq = 20000, minFreq = 20;
-    int lpfRangeMin = 20, lpfRangeMax = 20000;
-    int hpfRangeMax = 20000, hpfRangeMin = 20;
+    int maxFreq = ChartMaxFreq, minFreq = ChartMinFreq;
+    int lpfRangeMin = ChartMinFreq, lpfRangeMax = ChartMaxFreq;
+    int hpfRangeMax = ChartMaxFreq, hpfRangeMin = ChartMinFreq;
     bool hpfVisible = true, lpfVisible = true;
     float zeroY = 0;
     float pressQ = 0;
@@ -162,7 +162,7 @@ private:
     QVariantAnimation *radiusAnimation = nullptr;
     float radiusScale = 1.0f;
     QTimer *blinkTimer = nullptr;
-    int hpfMin = 20, hpfMax = 20000, lpfMin = 20, lpfMax = 20000;
+    int hpfMin = ChartMinFreq, hpfMax = ChartMaxFreq, lpfMin = ChartMinFreq, lpfMax = ChartMaxFreq;
     bool limitsEnabled = false;
     EQ_Data eq;
 };

@@ -5,6 +5,10 @@
 // Number of band slots an EQ block carries.
 constexpr int EqBandSlots = 31;
 
+// The ends of the chart's frequency axis, in Hz.
+constexpr int ChartMinFreq = 20;
+constexpr int ChartMaxFreq = 20000;
+
 // Values of EQ_Data::type; any other value is a flat band.
 enum EqBandType : qint32 {
     Peaking = 0,

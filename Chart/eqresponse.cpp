@@ -36,7 +36,7 @@ float gridFreq(int i, int perOctave)
     const float octaves = std::ldexp(1.0f, i / perOctave);
     const float fraction = std::pow(2.0f, float(i % perOctave) / float(perOctave));
     const float f = 15.625f * octaves * fraction;
-    return f >= 20000.0f ? 20000.0f : f;
+    return f >= float(ChartMaxFreq) ? float(ChartMaxFreq) : f;
 }
 
 float limited(float value, float lo, float hi)
@@ -144,7 +144,7 @@ float drawnQ(float q)
 
 float drawnFreq(float hz)
 {
-    return limited(hz, 20.0f, 20000.0f);
+    return limited(hz, float(ChartMinFreq), float(ChartMaxFreq));
 }
 
 } // namespace EqResponse

@@ -20,8 +20,6 @@ namespace {
 
 constexpr int NoFilterSlope = 0;
 constexpr int CutFilterSlope = 6;
-constexpr int ChartMinFreq = 20;
-constexpr int ChartMaxFreq = 20000;
 constexpr int MaxLevel = 80;
 
 const char *const ChosenTypeStyle =

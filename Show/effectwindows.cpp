@@ -15,14 +15,10 @@
 
 namespace {
 
-constexpr int EffectRecord = 2;
-constexpr int ReverbRecord = 5;
 constexpr int GroupBands = 3;
 constexpr int PageBands = 2 * GroupBands;
 constexpr int EchoRows = 9;
 constexpr int CutFilterSlope = 6;
-constexpr int ChartMinFreq = 20;
-constexpr int ChartMaxFreq = 20000;
 
 // Cuts 0/1 are the reverb pair, 2/3 the echo pair; an even cut is the low cut.
 constexpr int ReverbLowCut = 0;
@@ -75,7 +71,7 @@ const ParamRow ParamRows[ChannelRecord::EffectParamCount] = {
 
 ChannelRecord &effectRecord()
 {
-    return AllData::param.channel[EffectRecord];
+    return AllData::param.channel[ParamBlock::EffectRecord];
 }
 
 QString translated(const char *text)
@@ -237,7 +233,7 @@ bool EffectWindows::eventFilter(QObject *watched, QEvent *event)
 
 ChannelRecord &EffectWindows::bandRecord(int band) const
 {
-    return AllData::param.channel[band < GroupBands ? EffectRecord : ReverbRecord];
+    return AllData::param.channel[band < GroupBands ? ParamBlock::EffectRecord : ParamBlock::ReverbRecord];
 }
 
 int EffectWindows::bandEntry(int band) const

@@ -34,8 +34,8 @@ Expected expectedFor(int module)
     if (!e.sendsBlock)
         return e;
     if (module == EffectModule) {
-        e.owned.addBands(AllData::param.channel[2], GroupBands);
-        e.owned.addBands(AllData::param.channel[5], GroupBands);
+        e.owned.addBands(AllData::param.channel[ParamBlock::EffectRecord], GroupBands);
+        e.owned.addBands(AllData::param.channel[ParamBlock::ReverbRecord], GroupBands);
         e.blockSize = 10 * GroupBands;
         return e;
     }

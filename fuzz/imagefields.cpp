@@ -46,11 +46,11 @@ ImageFields ImageFields::fullDump()
     }
     f.add(p.channel[0].inputSource);
     f.add(p.channel[1].micMF);
-    const ChannelRecord &echo = p.channel[2];
+    const ChannelRecord &echo = p.channel[ParamBlock::EffectRecord];
     f.add(echo.effectParams[0], ChannelRecord::EffectParamCount);
     f.add(echo.lowCut2);
     f.add(echo.highCut2);
-    for (int r : {2, 5, 4})
+    for (int r : {ParamBlock::EffectRecord, ParamBlock::ReverbRecord, 4})
         f.addBands(p.channel[r], 3);
     for (int r : {3, 6, 7}) {
         const ChannelRecord &rec = p.channel[r];

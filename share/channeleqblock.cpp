@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int EchoRecord = 2;
-constexpr int ReverbRecord = 5;
-
 bool sendsEqBlock(int module)
 {
     return module >= MusicModule && module <= MainOutModule && module != SystemModule;
@@ -19,7 +16,7 @@ void walkBlock(FieldWalker &walk, int module)
 {
     ParamBlock &p = AllData::param;
     if (module == EffectModule) {
-        walk.effectGroupRuns(p.channel[EchoRecord], p.channel[ReverbRecord]);
+        walk.effectGroupRuns(p.channel[ParamBlock::EffectRecord], p.channel[ParamBlock::ReverbRecord]);
         return;
     }
     ChannelRecord &rec = p.channel[module - 1];

@@ -28,10 +28,10 @@ void walkDump(FieldWalker &walk)
     ParamBlock &p = AllData::param;
     ChannelRecord &music = p.channel[0];
     ChannelRecord &mic = p.channel[1];
-    ChannelRecord &echo = p.channel[2];
+    ChannelRecord &echo = p.channel[ParamBlock::EffectRecord];
     ChannelRecord &centre = p.channel[3];
     ChannelRecord &sub = p.channel[4];
-    ChannelRecord &reverb = p.channel[5];
+    ChannelRecord &reverb = p.channel[ParamBlock::ReverbRecord];
     ChannelRecord &surround = p.channel[6];
     ChannelRecord &mainOut = p.channel[7];
 

@@ -8,6 +8,11 @@
 struct ParamBlock
 {
     static constexpr int ChannelCount = 8;
+    // The effect module's own record (its levels, cuts, echo and reverb
+    // parameters and its echo EQ group), and the slot of the system module,
+    // which has no channel, holding the effect's reverb EQ group.
+    static constexpr int EffectRecord = 2;
+    static constexpr int ReverbRecord = 5;
 
     ChannelRecord channel[ChannelCount];
     quint8 muteFlag = 0;

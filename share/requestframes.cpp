@@ -70,7 +70,7 @@ bool eqEntry(int module, int band, ChannelRecord *&rec, int &entry)
     rec = &record(module);
     entry = band;
     if (module == EffectModule && band >= 3) {
-        rec = &AllData::param.channel[5];
+        rec = &AllData::param.channel[ParamBlock::ReverbRecord];
         entry = band - 3;
     }
     return entry >= 0 && entry < ChannelRecord::MaxBands;
