@@ -65,15 +65,15 @@ constexpr char EqBlockTag = 0x10;
 // Positions count from the frame's first byte.
 constexpr char FrameSync1 = char(0xBD);
 constexpr char FrameSync2 = char(0xA5);
-constexpr int FrameLengthByte = 2;        // the high byte; the low byte follows
-constexpr int FrameHeaderSize = 4;        // sync bytes and length
-constexpr int FrameModuleByte = 4;        // the payload's module byte
-constexpr int FrameParamByte = 5;         // its parameter byte, or a reply's sub-command
-constexpr int FrameDataByte = 6;          // its first data byte
+constexpr int FrameLengthByte = 2; // the high byte; the low byte follows
+constexpr int FrameHeaderSize = 4; // sync bytes and length
+constexpr int FrameModuleByte = FrameHeaderSize; // the payload's module byte
+constexpr int FrameParamByte = FrameModuleByte + 1; // its parameter byte, or a reply's sub-command
+constexpr int FrameDataByte = FrameParamByte + 1; // its first data byte
 constexpr int FrameChecksumSize = 1;
 // The reply pattern of a long reply (all data, recall, EQ block): the header,
 // the module and the sub-command; the data and the checksum follow it.
-constexpr int LongReplyPatternSize = 6;
+constexpr int LongReplyPatternSize = FrameDataByte;
 
 // The payload length the header of `frame` declares; the header must be there.
 inline int framePayloadLength(const QByteArray &frame)
@@ -82,7 +82,8 @@ inline int framePayloadLength(const QByteArray &frame)
 }
 
 // How long the link waits for a reply before writing a frame again, in ms:
-// a frame of ShortFrameSize bytes, and any longer one.
+// a frame of ShortFrameSize bytes, and any longer one. A shorter frame is
+// not sent at all.
 constexpr int ShortFrameSize = 2;
 constexpr quint32 ShortFrameRewriteMs = 300;
 constexpr quint32 FrameRewriteMs = 500;
