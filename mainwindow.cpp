@@ -186,8 +186,14 @@ void MainWindow::initDefaultData()
 {
     static constexpr int DefaultBands = 15;
     static constexpr qint32 Cuts[ParamBlock::ChannelCount][4] = {
-        {20, 20000, 20, 20000}, {20, 20000, 20, 20000}, {20, 18000, 20, 20000}, {20, 20000, 20, 20000},
-        {20, 400, 0, 0},        {20, 20000, 20, 20000}, {20, 20000, 20, 20000}, {20, 20000, 20, 20000},
+        {20, 20000, 20, 20000},
+        {20, 20000, 20, 20000},
+        {20, 18000, 20, 20000},
+        {20, 20000, 20, 20000},
+        {20, 400, 0, 0},
+        {20, 20000, 20, 20000},
+        {20, 20000, 20, 20000},
+        {20, 20000, 20, 20000},
     };
     static constexpr qint32 BandCounts[ParamBlock::ChannelCount] = {7, 7, 3, 5, 3, 3, 5, 5};
 
@@ -218,7 +224,7 @@ void MainWindow::initDefaultData()
         }
     }
     std::fill(std::begin(AllData::param.channel[ParamBlock::EffectRecord].effectParams),
-              std::end(AllData::param.channel[ParamBlock::EffectRecord].effectParams), quint8(0));
+        std::end(AllData::param.channel[ParamBlock::EffectRecord].effectParams), quint8(0));
     AllData::param.lockFlag = 0;
 }
 
@@ -271,7 +277,8 @@ void MainWindow::updateTitle()
 void MainWindow::updateLockButton()
 {
     const bool locked = AllData::param.lockFlag != 0;
-    lockButton->setIcon(QIcon(locked ? QStringLiteral(":/img/image/Lock .png") : QStringLiteral(":/img/image/UnLock.png")));
+    lockButton->setIcon(
+        QIcon(locked ? QStringLiteral(":/img/image/Lock .png") : QStringLiteral(":/img/image/UnLock.png")));
     unlockAction->setChecked(!locked);
     lockAction->setChecked(locked);
 
@@ -432,7 +439,7 @@ void MainWindow::onRestoreFactory()
         return;
     }
     const auto answer = QMessageBox::question(this, QString(), label("恢复出厂设置 ？"),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes)
         return;
     AllData::factoryResetPending = true;
@@ -627,9 +634,7 @@ void MainWindow::onReadyRead(CommunicationType send, QByteArray data)
             showSuccess("保存完成!");
         }
         break;
-    case DownloadCommand:
-        showHint("数据更新完成！");
-        break;
+    case DownloadCommand: showHint("数据更新完成！"); break;
     case FactoryResetCommand:
         QTimer::singleShot(1000, this, [this] {
             // A disconnect or time-out in the meantime abandoned the reset.
@@ -639,8 +644,7 @@ void MainWindow::onReadyRead(CommunicationType send, QByteArray data)
             sendCommand(SystemModule, ReadAllCommand, -1);
         });
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -345,14 +345,14 @@ void Chartview::applySlope(int slope, int which)
 
 float Chartview::filterGain(float f) const
 {
-    return EqResponse::filterGain(f, EqResponse::drawnFreq(eq.hpfFreq), hpfSectionQ,
-                                  EqResponse::drawnFreq(eq.lpfFreq), lpfSectionQ);
+    return EqResponse::filterGain(f, EqResponse::drawnFreq(eq.hpfFreq), hpfSectionQ, EqResponse::drawnFreq(eq.lpfFreq),
+        lpfSectionQ);
 }
 
 float Chartview::bandGainAt(int band, float f, float a) const
 {
-    return EqResponse::bandGain(eq.type[band], f, EqResponse::drawnFreq(eq.freq[band]),
-                                EqResponse::drawnQ(eq.q[band]), a);
+    return EqResponse::bandGain(eq.type[band], f, EqResponse::drawnFreq(eq.freq[band]), EqResponse::drawnQ(eq.q[band]),
+        a);
 }
 
 void Chartview::calcBandCurve(int band)
@@ -465,8 +465,7 @@ void Chartview::drawBackground()
         const bool border = gain == 18 || gain == -18;
         if (gain % 6 == 0) {
             painter.setPen(QPen(labelColour, 0.5));
-            const QRectF box(plotX - labelWidth, plotY + offset - labelFontSize, labelWidth,
-                             2 * labelFontSize);
+            const QRectF box(plotX - labelWidth, plotY + offset - labelFontSize, labelWidth, 2 * labelFontSize);
             painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, QString::number(gain));
         }
         painter.setPen(QPen(border ? labelColour : gridColour, 0.8));
@@ -481,18 +480,16 @@ void Chartview::drawBackground()
     painter.drawText(QRect(truncated(plotX - 15), labelTop, 30, 15), Qt::AlignCenter, "20");
     painter.drawLine(left, truncated(plotY), left, plotBottom);
 
-    static const int columns[] = {30,   40,   50,   60,   70,   80,   90,   100,  200,
-                                  300,  400,  500,  600,  700,  800,  900,  1000, 2000,
-                                  3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 20000};
+    static const int columns[] = {30, 40, 50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 2000,
+        3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 20000};
     static const int labelled[] = {50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000};
     for (int f : columns) {
         const int v = f == ChartMaxFreq ? truncated(logScale * LnThreeDecades)
-                                 : truncated((std::log(double(f)) - Ln20) * logScale);
+                                        : truncated((std::log(double(f)) - Ln20) * logScale);
         if (std::find(std::begin(labelled), std::end(labelled), f) != std::end(labelled)) {
             painter.setPen(QPen(labelColour, 0.8));
             const QString text = f < 1000 ? QString::number(f) : QString::number(f / 1000) + "K";
-            painter.drawText(QRect(truncated(v + plotX - 15), labelTop, 30, 15), Qt::AlignCenter,
-                             text);
+            painter.drawText(QRect(truncated(v + plotX - 15), labelTop, 30, 15), Qt::AlignCenter, text);
         }
         if (f == ChartMaxFreq) {
             painter.setPen(QPen(labelColour, 0.8));
@@ -596,8 +593,7 @@ void Chartview::drawSumCurve(QPainter &painter)
         painter.drawPolyline(segment);
 }
 
-void Chartview::drawRing(QPainter &painter, QPointF centre, bool selected,
-                         const QColor &ringColour, qreal outlineWidth)
+void Chartview::drawRing(QPainter &painter, QPointF centre, bool selected, const QColor &ringColour, qreal outlineWidth)
 {
     const int radius = selected ? truncated(11 * radiusScale) : 11;
     QRadialGradient gradient(centre, radius);
@@ -650,8 +646,7 @@ void Chartview::drawFilterHandle(QPainter &painter, int which)
     const float x = freqToX(corner);
     const float y = 18 * dbStep + plotY;
     const bool selected = selectIndex == (which == 0 ? HpfHandle : LpfHandle);
-    drawRing(painter, QPointF(x, y), selected, which == 0 ? hpfRingColour : lpfRingColour,
-             which == 0 ? 1 : 2);
+    drawRing(painter, QPointF(x, y), selected, which == 0 ? hpfRingColour : lpfRingColour, which == 0 ? 1 : 2);
 
     painter.setFont(markerFont());
     painter.setPen(handleNameColour);
@@ -659,8 +654,7 @@ void Chartview::drawFilterHandle(QPainter &painter, int which)
     if (selected) {
         painter.setFont(selectedFont());
         painter.setPen(selectedLabelColour);
-        painter.drawText(QRectF(x - 25, y - 28, 50, 16), Qt::AlignCenter,
-                         QString::number(truncated(corner)) + "Hz");
+        painter.drawText(QRectF(x - 25, y - 28, 50, 16), Qt::AlignCenter, QString::number(truncated(corner)) + "Hz");
     }
     (which == 0 ? hpfBox : lpfBox) = QRectF(x - 10, y - 10, 20, 20);
 }
@@ -690,10 +684,21 @@ void Chartview::drawBypassText(QPainter &painter)
 void Chartview::initColors()
 {
     static const QRgb colours[BandColourCount] = {
-        qRgb(46, 204, 113), qRgb(116, 185, 255), qRgb(211, 84, 0),   qRgb(255, 190, 118),
-        qRgb(0, 206, 201),  qRgb(236, 212, 82),  qRgb(189, 197, 129), qRgb(170, 85, 127),
-        qRgb(255, 85, 0),   qRgb(0, 170, 127),   qRgb(85, 170, 0),    qRgb(85, 170, 127),
-        qRgb(129, 129, 0),  qRgb(61, 91, 45),    qRgb(94, 62, 94),
+        qRgb(46, 204, 113),
+        qRgb(116, 185, 255),
+        qRgb(211, 84, 0),
+        qRgb(255, 190, 118),
+        qRgb(0, 206, 201),
+        qRgb(236, 212, 82),
+        qRgb(189, 197, 129),
+        qRgb(170, 85, 127),
+        qRgb(255, 85, 0),
+        qRgb(0, 170, 127),
+        qRgb(85, 170, 0),
+        qRgb(85, 170, 127),
+        qRgb(129, 129, 0),
+        qRgb(61, 91, 45),
+        qRgb(94, 62, 94),
     };
     for (int i = 0; i < BandColourCount; ++i)
         bandColours[i] = QColor(colours[i]);

@@ -113,8 +113,7 @@ private:
     void drawMarker(QPainter &painter, int band);
     void drawFilterHandle(QPainter &painter, int which);
     void drawBypassText(QPainter &painter);
-    void drawRing(QPainter &painter, QPointF centre, bool selected, const QColor &ringColour,
-                  qreal outlineWidth);
+    void drawRing(QPainter &painter, QPointF centre, bool selected, const QColor &ringColour, qreal outlineWidth);
     void initColors();
 
     int hitTest(QPointF point);

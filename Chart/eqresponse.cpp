@@ -41,7 +41,7 @@ float gridFreq(int i, int perOctave)
 
 float limited(float value, float lo, float hi)
 {
-    if (!(value >= lo))  // also a NaN
+    if (!(value >= lo)) // also a NaN
         return lo;
     return value > hi ? hi : value;
 }
@@ -105,8 +105,8 @@ float bandGain(int type, float f, float f0, float q, float a)
     }
 }
 
-float filterGain(float f, float hpfFreq, const float hpfSectionQ[FilterSections],
-                 float lpfFreq, const float lpfSectionQ[FilterSections])
+float filterGain(float f, float hpfFreq, const float hpfSectionQ[FilterSections], float lpfFreq,
+    const float lpfSectionQ[FilterSections])
 {
     float sum = 0.0f;
     for (int k = 0; k < FilterSections; ++k) {

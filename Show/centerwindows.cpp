@@ -33,7 +33,8 @@ CenterWindows::CenterWindows(QWidget *parent)
     ChannelRecord *channel = AllData::param.channel;
     m_rows[MusicSend] = {ui->lineEdit_CenToMus, ui->horizontalSlider_CenToMus, &channel[0].centerSend, MusicSendParam};
     m_rows[MicSend] = {ui->lineEdit_CenToMic, ui->horizontalSlider_CenToMic, &channel[1].centerSend, MicSendParam};
-    m_rows[EffectSend] = {ui->lineEdit_CenToEff, ui->horizontalSlider_CenToEff, &channel[2].centerSend, EffectSendParam};
+    m_rows[EffectSend] = {ui->lineEdit_CenToEff, ui->horizontalSlider_CenToEff, &channel[2].centerSend,
+        EffectSendParam};
     m_rows[CentreLevel] = {ui->lineEdit_Cen, ui->horizontalSlider_Cen, &record().volume, LevelParam};
 
     ui->label_Phase->hide();

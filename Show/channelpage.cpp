@@ -133,15 +133,19 @@ void ChannelPage::connectControls()
         QLineEdit *freq = numToLineEdit_F(b);
         QLineEdit *q = numToLineEdit_Q(b);
         DSlider *fader = numToSlider_G(b);
-        connect(gain, &QLineEdit::editingFinished, gain, [this, b] { onLineFinished_G(b); }, Qt::DirectConnection);
-        connect(freq, &QLineEdit::editingFinished, freq, [this, b] { onLineFinished_F(b); }, Qt::DirectConnection);
-        connect(q, &QLineEdit::editingFinished, q, [this, b] { onLineFinished_Q(b); }, Qt::DirectConnection);
-        connect(fader, &QAbstractSlider::valueChanged, fader, [this, b] { onSliderMoved_G(b); },
-                Qt::DirectConnection);
+        connect(
+            gain, &QLineEdit::editingFinished, gain, [this, b] { onLineFinished_G(b); }, Qt::DirectConnection);
+        connect(
+            freq, &QLineEdit::editingFinished, freq, [this, b] { onLineFinished_F(b); }, Qt::DirectConnection);
+        connect(
+            q, &QLineEdit::editingFinished, q, [this, b] { onLineFinished_Q(b); }, Qt::DirectConnection);
+        connect(
+            fader, &QAbstractSlider::valueChanged, fader, [this, b] { onSliderMoved_G(b); }, Qt::DirectConnection);
     }
     for (int n = 0; n < m_typeButtons.size(); ++n) {
         QToolButton *button = numToToolBtn_S(n);
-        connect(button, &QToolButton::clicked, button, [this, n] { onToolBtnClicked_S(n); }, Qt::DirectConnection);
+        connect(
+            button, &QToolButton::clicked, button, [this, n] { onToolBtnClicked_S(n); }, Qt::DirectConnection);
     }
     if (m_phaseSwitch)
         connect(m_phaseSwitch, &SwitchButton::checkedChanged, this, &ChannelPage::CheckedChanged_slot);
@@ -554,8 +558,8 @@ void ChannelPage::loadChartData()
         eqData.q[i] = rec.q[i] / 10.0f;
         eqData.freq[i] = float(rec.freq[i]);
         eqData.type[i] = rec.type[i];
-        DEBUG_LINE << "测试数据" << eqData.gain[i] << eqData.q[i] << eqData.freq[i] << eqData.type[i]
-                   << rec.bandCount << i;
+        DEBUG_LINE << "测试数据" << eqData.gain[i] << eqData.q[i] << eqData.freq[i] << eqData.type[i] << rec.bandCount
+                   << i;
     }
     eqData.bandCount = shownBands();
 }

@@ -62,9 +62,9 @@ protected:
     // What one channel page does differently from the others.
     struct ChannelLayout
     {
-        int module = 0;         // record = module - 1
-        int bands = 0;          // bands the page edits (B); 3 * B type buttons
-        int hiddenEntries = 0;  // record entries the chart does not show
+        int module = 0;        // record = module - 1
+        int bands = 0;         // bands the page edits (B); 3 * B type buttons
+        int hiddenEntries = 0; // record entries the chart does not show
         QString phaseOffText;
         QString phaseOnText;
         QLabel *phaseLabel = nullptr;

@@ -25,11 +25,11 @@ constexpr int ReverbLowCut = 0;
 constexpr int EchoLowCut = 2;
 constexpr int CutCount = 4;
 const int CutParams[CutCount] = {LowCutParam, HighCutParam, EchoLowCutParam, EchoHighCutParam};
-qint32 ChannelRecord::*const CutFields[CutCount] = {
-    &ChannelRecord::lowCut2, &ChannelRecord::highCut2, &ChannelRecord::lowCut, &ChannelRecord::highCut};
-const char *const CutTexts[CutCount] = {
-    QT_TRANSLATE_NOOP("QLabel", "混响高通:"), QT_TRANSLATE_NOOP("QLabel", "混响低通:"),
-    QT_TRANSLATE_NOOP("QLabel", "回声高通"), QT_TRANSLATE_NOOP("QLabel", "回声低通")};
+qint32 ChannelRecord::*const CutFields[CutCount] = {&ChannelRecord::lowCut2, &ChannelRecord::highCut2,
+    &ChannelRecord::lowCut, &ChannelRecord::highCut};
+const char *const CutTexts[CutCount] = {QT_TRANSLATE_NOOP("QLabel", "混响高通:"),
+    QT_TRANSLATE_NOOP("QLabel", "混响低通:"), QT_TRANSLATE_NOOP("QLabel", "回声高通"),
+    QT_TRANSLATE_NOOP("QLabel", "回声低通")};
 
 bool isLowCut(int i)
 {
@@ -39,7 +39,7 @@ bool isLowCut(int i)
 struct ParamRow
 {
     const char *text;
-    int byte;  // index into ChannelRecord::effectParams
+    int byte; // index into ChannelRecord::effectParams
     bool shown;
 };
 
@@ -104,37 +104,29 @@ EffectWindows::EffectWindows(QWidget *parent)
     setupChannel(layout);
 
     m_cutSliders = {ui->H_Slider_Rev_LCut, ui->H_Slider_Rev_HCut, ui->H_Slider_Echo_LCut, ui->H_Slider_Echo_HCut};
-    m_cutEdits = {ui->lineEdit_Rev_LCut_V, ui->lineEdit_Rev_HCut_V, ui->lineEdit_Echo_LCut_V,
-                  ui->lineEdit_Echo_HCut_V};
+    m_cutEdits = {ui->lineEdit_Rev_LCut_V, ui->lineEdit_Rev_HCut_V, ui->lineEdit_Echo_LCut_V, ui->lineEdit_Echo_HCut_V};
     m_cutLabels = {ui->label_Rev_LCut_N, ui->label_Rev_HCut_N, ui->label_Echo_LCut_N, ui->label_Echo_HCut_N};
-    m_paramLabels = {ui->label_Echo_A_Rep_N, ui->label_Echo_A_Dly_N, ui->label_Echo_A_Vol_N,
-                     ui->label_Echo_B_Vol_N, ui->label_Echo_B_HCut_N, ui->label_Echo_B_LR_N,
-                     ui->label_Echo_B_Rep_N, ui->label_Echo_B_Dly_N, ui->label_Echo_Cen,
-                     ui->label_Echo_Rep_N, ui->label_Echo_Dly_N, ui->label_Echo_Vol_N,
-                     ui->label_Rev_Vol_N, ui->label_Rev_1_Time_N, ui->label_Rev_2_Time_N,
-                     ui->label_Rev_3_Time_N, ui->label_Rev_Dly_N, ui->label_Rev_HCut1_N,
-                     ui->label_Rev_HCut2_N, ui->label_Rev_Delay, ui->label_Rev_Vol_2,
-                     ui->label_Rev_Speed};
+    m_paramLabels = {ui->label_Echo_A_Rep_N, ui->label_Echo_A_Dly_N, ui->label_Echo_A_Vol_N, ui->label_Echo_B_Vol_N,
+        ui->label_Echo_B_HCut_N, ui->label_Echo_B_LR_N, ui->label_Echo_B_Rep_N, ui->label_Echo_B_Dly_N,
+        ui->label_Echo_Cen, ui->label_Echo_Rep_N, ui->label_Echo_Dly_N, ui->label_Echo_Vol_N, ui->label_Rev_Vol_N,
+        ui->label_Rev_1_Time_N, ui->label_Rev_2_Time_N, ui->label_Rev_3_Time_N, ui->label_Rev_Dly_N,
+        ui->label_Rev_HCut1_N, ui->label_Rev_HCut2_N, ui->label_Rev_Delay, ui->label_Rev_Vol_2, ui->label_Rev_Speed};
     m_paramEdits = {ui->lineEdit_Echo_A_Rep_V, ui->lineEdit_Echo_A_Dly_V, ui->lineEdit_Echo_A_Vol_V,
-                    ui->lineEdit_Echo_B_Vol_V, ui->lineEdit_Echo_B_HCut_V, ui->lineEdit_Echo_B_LR_V,
-                    ui->lineEdit_Echo_B_Rep_V, ui->lineEdit_Echo_B_Dly_V, ui->lineEdit_Echo_Cen,
-                    ui->lineEdit_Echo_Rep_V, ui->lineEdit_Echo_Dly_V, ui->lineEdit_Echo_Vol_V,
-                    ui->lineEdit_Rev_Vol_V, ui->lineEdit_Rev_1_Time_V, ui->lineEdit_Rev_2_Time_V,
-                    ui->lineEdit_Rev_3_Time_V, ui->lineEdit_Rev_Dly_V, ui->lineEdit_Rev_HCut1_V,
-                    ui->lineEdit_Rev_HCut2_V, ui->lineEdit_Rev_Delay, ui->lineEdit_Rev_Vol,
-                    ui->lineEdit_Rev_Speed};
+        ui->lineEdit_Echo_B_Vol_V, ui->lineEdit_Echo_B_HCut_V, ui->lineEdit_Echo_B_LR_V, ui->lineEdit_Echo_B_Rep_V,
+        ui->lineEdit_Echo_B_Dly_V, ui->lineEdit_Echo_Cen, ui->lineEdit_Echo_Rep_V, ui->lineEdit_Echo_Dly_V,
+        ui->lineEdit_Echo_Vol_V, ui->lineEdit_Rev_Vol_V, ui->lineEdit_Rev_1_Time_V, ui->lineEdit_Rev_2_Time_V,
+        ui->lineEdit_Rev_3_Time_V, ui->lineEdit_Rev_Dly_V, ui->lineEdit_Rev_HCut1_V, ui->lineEdit_Rev_HCut2_V,
+        ui->lineEdit_Rev_Delay, ui->lineEdit_Rev_Vol, ui->lineEdit_Rev_Speed};
     m_paramSliders = {ui->H_Slider_Echo_A_Rep, ui->H_Slider_Echo_A_Dly, ui->H_Slider_Echo_A_Vol,
-                      ui->H_Slider_Echo_B_Vol, ui->H_Slider_Echo_B_HCut, ui->H_Slider_Echo_B_LR,
-                      ui->H_Slider_Echo_B_Rep, ui->H_Slider_Echo_B_Dly, ui->H_Slider_Echo_Cen,
-                      ui->H_Slider_Echo_Rep, ui->H_Slider_Echo_Dly, ui->H_Slider_Echo_Vol,
-                      ui->H_Slider_Rev_Vol, ui->H_Slider_Rev_1_Time, ui->H_Slider_Rev_2_Time,
-                      ui->H_Slider_Rev_3_Time, ui->H_Slider_Rev_Dly, ui->H_Slider_Rev_HCut1,
-                      ui->H_Slider_Rev_HCut2, ui->H_Slider_Rev_Delay, ui->H_Slider_Rev_Vol_2,
-                      ui->H_Slider_Rev_Speed};
+        ui->H_Slider_Echo_B_Vol, ui->H_Slider_Echo_B_HCut, ui->H_Slider_Echo_B_LR, ui->H_Slider_Echo_B_Rep,
+        ui->H_Slider_Echo_B_Dly, ui->H_Slider_Echo_Cen, ui->H_Slider_Echo_Rep, ui->H_Slider_Echo_Dly,
+        ui->H_Slider_Echo_Vol, ui->H_Slider_Rev_Vol, ui->H_Slider_Rev_1_Time, ui->H_Slider_Rev_2_Time,
+        ui->H_Slider_Rev_3_Time, ui->H_Slider_Rev_Dly, ui->H_Slider_Rev_HCut1, ui->H_Slider_Rev_HCut2,
+        ui->H_Slider_Rev_Delay, ui->H_Slider_Rev_Vol_2, ui->H_Slider_Rev_Speed};
     m_paramStrips = {ui->widget_17, ui->widget_18, ui->widget_19, ui->widget_20, ui->widget_21, ui->widget_22,
-                     ui->widget_23, ui->widget_24, ui->widget_25, ui->widget_2,  ui->widget_3,  ui->widget_5,
-                     ui->widget_6,  ui->widget_7,  ui->widget_8,  ui->widget_9,  ui->widget_10, ui->widget_11,
-                     ui->widget_12, ui->widget_29, ui->widget_28, ui->widget_27};
+        ui->widget_23, ui->widget_24, ui->widget_25, ui->widget_2, ui->widget_3, ui->widget_5, ui->widget_6,
+        ui->widget_7, ui->widget_8, ui->widget_9, ui->widget_10, ui->widget_11, ui->widget_12, ui->widget_29,
+        ui->widget_28, ui->widget_27};
 
     cutMapper = new QSignalMapper(this);
     paramMapper = new QSignalMapper(this);
@@ -161,12 +153,14 @@ void EffectWindows::connectRows()
     for (int i = 0; i < CutCount; ++i) {
         mapSlider(getQSliderCutObj(i), cutMapper, i);
         QLineEdit *edit = getCutEditObj(i);
-        connect(edit, &QLineEdit::editingFinished, edit, [this, i] { onCutEditValue(i); }, Qt::DirectConnection);
+        connect(
+            edit, &QLineEdit::editingFinished, edit, [this, i] { onCutEditValue(i); }, Qt::DirectConnection);
     }
     for (int r = 0; r < ChannelRecord::EffectParamCount; ++r) {
         mapSlider(getQSliderParamObj(r), paramMapper, r);
         QLineEdit *edit = getLineEditObj(r);
-        connect(edit, &QLineEdit::editingFinished, edit, [this, r] { onLineEditValue(r); }, Qt::DirectConnection);
+        connect(
+            edit, &QLineEdit::editingFinished, edit, [this, r] { onLineEditValue(r); }, Qt::DirectConnection);
     }
     connect(cutMapper, &QSignalMapper::mappedInt, this, &EffectWindows::all_Slider_Cut_slot);
     connect(paramMapper, &QSignalMapper::mappedInt, this, &EffectWindows::all_Slider_Param_slot);

@@ -106,12 +106,9 @@ void HomeWindow::on_tabWidget_currentChanged(int index)
 HomeWindow::VolumeRow HomeWindow::volumeRow(int num) const
 {
     switch (num) {
-    case 1:
-        return {ui->Slider_MicVol, ui->lineEdit_MicVol, &HomeWindow::setMicVolText, MicrophoneModule};
-    case 2:
-        return {ui->Slider_EffVol, ui->lineEdit_EffVol, &HomeWindow::setEffVolText, EffectModule};
-    default:
-        return {ui->Slider_MusVol, ui->lineEdit_MusVol, &HomeWindow::setMusVolText, MusicModule};
+    case 1: return {ui->Slider_MicVol, ui->lineEdit_MicVol, &HomeWindow::setMicVolText, MicrophoneModule};
+    case 2: return {ui->Slider_EffVol, ui->lineEdit_EffVol, &HomeWindow::setEffVolText, EffectModule};
+    default: return {ui->Slider_MusVol, ui->lineEdit_MusVol, &HomeWindow::setMusVolText, MusicModule};
     }
 }
 

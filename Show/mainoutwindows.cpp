@@ -33,8 +33,7 @@ MainOutWindows::MainOutWindows(QWidget *parent)
     ui->widget_Switch_LeftMute->setText(QStringLiteral("OFF"), QStringLiteral("NO"));
     ui->widget_Switch_RightMute->setText(QStringLiteral("OFF"), QStringLiteral("NO"));
     connect(ui->widget_Switch_LeftMute, &SwitchButton::checkedChanged, this, &MainOutWindows::CheckedLeftMute_slot);
-    connect(ui->widget_Switch_RightMute, &SwitchButton::checkedChanged, this,
-            &MainOutWindows::CheckedRightMute_slot);
+    connect(ui->widget_Switch_RightMute, &SwitchButton::checkedChanged, this, &MainOutWindows::CheckedRightMute_slot);
 
     ChannelRecord &rec = record();
     m_rows[MainLevel] = {ui->lineEdit_Main, ui->horizontalSlider_Main, &rec.mainVolume, LevelParam};

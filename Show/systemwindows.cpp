@@ -222,7 +222,7 @@ void SystemWindows::on_toolButton_Skin_clicked()
     else if (AllData::skin == 1)
         AllData::skin = 0;
     AllData::writeConfig(QString::fromLatin1(SettingsFile), QStringLiteral("SKIN"),
-                         QStringLiteral("0%1").arg(AllData::skin, 0, 16));
+        QStringLiteral("0%1").arg(AllData::skin, 0, 16));
     emit sigUpSkin();
 }
 

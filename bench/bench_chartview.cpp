@@ -13,7 +13,7 @@ namespace {
 
 constexpr double FrameBudgetUs = 1e6 / 60.0;
 
-template <typename Step>
+template<typename Step>
 double microsecondsPerRun(int runs, Step step)
 {
     QElapsedTimer timer;
@@ -25,8 +25,8 @@ double microsecondsPerRun(int runs, Step step)
 
 void report(const char *what, double us)
 {
-    std::printf("%-44s %9.1f us  (%5.1f %% of the %.1f us of a 60 Hz frame)\n", what, us,
-                100.0 * us / FrameBudgetUs, FrameBudgetUs);
+    std::printf("%-44s %9.1f us  (%5.1f %% of the %.1f us of a 60 Hz frame)\n", what, us, 100.0 * us / FrameBudgetUs,
+        FrameBudgetUs);
 }
 
 } // namespace
@@ -46,11 +46,11 @@ int main(int argc, char **argv)
 
     const int runs = 300;
     report("full redraw (7 bands, both filters slope 6)",
-           microsecondsPerRun(runs, [&](int) { chart.setEqData(data); }));
+        microsecondsPerRun(runs, [&](int) { chart.setEqData(data); }));
 
     chart.setSelectIndex(3);
     report("selected redraw during a drag",
-           microsecondsPerRun(runs, [&](int i) { chart.setGain(float(i % 36 - 18)); }));
+        microsecondsPerRun(runs, [&](int i) { chart.setGain(float(i % 36 - 18)); }));
 
     const int sweeps = 2000;
     const float a = EqResponse::amplitude(6);
@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
     const double evaluations = double(sweeps) * (EqResponse::SumGridLast - EqResponse::SumGridFirst + 1);
-    std::printf("%-44s %9.2f million per second (checksum %g)\n", "curve evaluations",
-                evaluations / seconds / 1e6, double(sink));
+    std::printf("%-44s %9.2f million per second (checksum %g)\n", "curve evaluations", evaluations / seconds / 1e6,
+        double(sink));
     return 0;
 }

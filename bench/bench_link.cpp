@@ -38,7 +38,7 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
 bool hasPacket(const LinkHarness &link, const QByteArray &head)
 {
     return std::any_of(link.packets.begin(), link.packets.end(),
-                       [&head](const LinkHarness::Packet &p) { return p.data.startsWith(head); });
+        [&head](const LinkHarness::Packet &p) { return p.data.startsWith(head); });
 }
 
 double ms(qint64 ns)
@@ -123,11 +123,11 @@ int main(int argc, char **argv)
     }
 
     std::printf("fader drag: %d edits in %.0f ms, %zu reached the unit\n", EditCount,
-                ms(editTimes.back() - editTimes.front()), reached.size());
+        ms(editTimes.back() - editTimes.front()), reached.size());
     std::printf("  edit to frame on the wire: median %.2f ms, 99th percentile %.2f ms"
                 " (wire-time bound of the 8-byte frame %.2f ms)\n",
-                percentile(latencies, 0.5), percentile(latencies, 0.99), 8 / BytesPerMs);
+        percentile(latencies, 0.5), percentile(latencies, 0.99), 8 / BytesPerMs);
     std::printf("full synchronisation: %s%.2f ms (wire-time bound of its %d bytes %.2f ms)\n",
-                synced ? "" : "FAILED after ", ms(syncNs), syncBytes, syncBytes / BytesPerMs);
+        synced ? "" : "FAILED after ", ms(syncNs), syncBytes, syncBytes / BytesPerMs);
     return synced ? 0 : 1;
 }

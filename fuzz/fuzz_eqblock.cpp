@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const bool read = ChannelEqBlock::read(block, module);
     fuzzCheck(expected.owned.sameOutside(before, ImageFields::snapshot()),
-              "the reader changes only the module's EQ entries in use");
+        "the reader changes only the module's EQ entries in use");
     fuzzCheck(read == expected.sendsBlock, "the reader takes exactly the modules that send a block");
     if (!read)
         return 0;

@@ -24,7 +24,7 @@ int packetSize(const QByteArray &reply)
 }
 
 void checkCall(const QByteArray &reply, const QByteArray &given, bool matched, const QByteArray &buffer,
-               const QByteArray &packet)
+    const QByteArray &packet)
 {
     fuzzCheck(given.endsWith(buffer), "the buffer keeps a suffix of the bytes given");
     if (reply.isEmpty()) {
@@ -38,7 +38,7 @@ void checkCall(const QByteArray &reply, const QByteArray &given, bool matched, c
         const int size = packetSize(reply);
         fuzzCheck(packet.startsWith(reply.mid(FrameHeaderSize)), "the packet begins with the pattern");
         fuzzCheck(packet == given.mid(found + FrameHeaderSize, size) && packet.size() == size,
-                  "the packet is the whole frame after its header");
+            "the packet is the whole frame after its header");
         fuzzCheck(buffer == given.mid(found + FrameHeaderSize + size), "the buffer keeps what follows the frame");
         return;
     }
@@ -48,7 +48,7 @@ void checkCall(const QByteArray &reply, const QByteArray &given, bool matched, c
         fuzzCheck(given.size() - found < FrameHeaderSize + packetSize(reply), "only an incomplete frame waits");
     } else {
         fuzzCheck(buffer.size() < reply.size() && reply.startsWith(buffer),
-                  "without the pattern only its beginning is kept");
+            "without the pattern only its beginning is kept");
     }
 }
 

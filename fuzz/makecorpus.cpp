@@ -24,8 +24,12 @@ struct Channel
 };
 
 const Channel Channels[] = {
-    {MusicModule, "music", 7},         {MicrophoneModule, "microphone", 7}, {EffectModule, "effect", 0},
-    {CentreModule, "centre", 5},       {SubwooferModule, "subwoofer", 3},   {SurroundModule, "surround", 5},
+    {MusicModule, "music", 7},
+    {MicrophoneModule, "microphone", 7},
+    {EffectModule, "effect", 0},
+    {CentreModule, "centre", 5},
+    {SubwooferModule, "subwoofer", 3},
+    {SurroundModule, "surround", 5},
     {MainOutModule, "main-out", 5},
 };
 
@@ -91,8 +95,8 @@ bool writeReplies(const QString &folder)
 
     bool ok = write(folder, "ack-level", ReplyInput::encode(pieces(level, levelAck, {})))
         && write(folder, "ack-handshake",
-                 ReplyInput::encode(pieces(ReplyInput::patternOf(SystemModule, ConnectCommand),
-                                           frame(head(SystemModule, ConnectCommand)), {})))
+            ReplyInput::encode(pieces(ReplyInput::patternOf(SystemModule, ConnectCommand),
+                frame(head(SystemModule, ConnectCommand)), {})))
         && write(folder, "heartbeat-echo", ReplyInput::encode(pieces(beat, heartbeat, {})))
         && write(folder, "all-data", ReplyInput::encode(pieces(readAll, allData, {})))
         && write(folder, "all-data-in-three-pieces", ReplyInput::encode(pieces(readAll, allData, {100, 100})))
@@ -104,13 +108,14 @@ bool writeReplies(const QString &folder)
     // on the next call, with the heartbeat in flight.
     ok = ok
         && write(folder, "ack-and-echo-in-one-chunk",
-                 ReplyInput::encode({{level, levelAck + heartbeat}, {beat, QByteArray()}}));
+            ReplyInput::encode({{level, levelAck + heartbeat}, {beat, QByteArray()}}));
     for (const Channel &c : Channels) {
         const QByteArray reply = eqBlockReply(c.module);
         const int reset = ReplyInput::patternOf(c.module, EqResetParam);
-        ok = ok && write(folder, QStringLiteral("eq-block-%1").arg(c.name), ReplyInput::encode(pieces(reset, reply, {})))
+        ok = ok
+            && write(folder, QStringLiteral("eq-block-%1").arg(c.name), ReplyInput::encode(pieces(reset, reply, {})))
             && write(folder, QStringLiteral("eq-block-%1-in-pieces").arg(c.name),
-                     ReplyInput::encode(pieces(reset, reply, {4, 7})));
+                ReplyInput::encode(pieces(reset, reply, {4, 7})));
     }
     return ok;
 }
@@ -118,7 +123,8 @@ bool writeReplies(const QString &folder)
 bool writeDumps(const QString &folder)
 {
     const QByteArray dump = AllData::packFullDump();
-    return write(folder, "dump", dump) && write(folder, "dump-and-checksum", frame(head(SystemModule, ReadAllCommand), dump).mid(LongReplyPatternSize))
+    return write(folder, "dump", dump)
+        && write(folder, "dump-and-checksum", frame(head(SystemModule, ReadAllCommand), dump).mid(LongReplyPatternSize))
         && write(folder, "one-byte-short", dump.left(dump.size() - 1));
 }
 

@@ -22,7 +22,7 @@ RVSendDatahandle *RVSendDatahandle::instance()
     static RVSendDatahandle *handle = [] {
         auto *created = new RVSendDatahandle;
         connect(created, &RVSendDatahandle::sigUpdateWrite, CommunicationExecute::instance(),
-                &CommunicationExecute::onUpdateWrite);
+            &CommunicationExecute::onUpdateWrite);
         return created;
     }();
     return handle;

@@ -46,8 +46,8 @@ constexpr QLatin1String sourcePlace(const char *file, const char *root = VELMORA
 #ifdef QT_NO_DEBUG_OUTPUT
 #define DEBUG_LINE QT_NO_QDEBUG_MACRO()
 #else
-#define DEBUG_LINE                                                                                        \
-    (qDebug().nospace().noquote() << "[" << DebugLine::sourcePlace(__FILE__) << "] [" << __LINE__ << "]") \
-        .quote()                                                                                          \
+#define DEBUG_LINE                                                                                                     \
+    (qDebug().nospace().noquote() << "[" << DebugLine::sourcePlace(__FILE__) << "] [" << __LINE__ << "]")              \
+        .quote()                                                                                                       \
         .space()
 #endif

@@ -23,32 +23,32 @@ enum ModuleId : int {
 // different things in different modules; the comment names the modules.
 enum ParamId : int {
     LevelParam = 1,
-    PowerOnLevelParam = 2,      // music, microphone, effect
-    SubMicLevelParam = 2,       // subwoofer
-    LeftMuteParam = 2,          // main out
-    MaxLevelParam = 3,          // music, microphone, effect
-    RightMuteParam = 3,         // main out
+    PowerOnLevelParam = 2, // music, microphone, effect
+    SubMicLevelParam = 2,  // subwoofer
+    LeftMuteParam = 2,     // main out
+    MaxLevelParam = 3,     // music, microphone, effect
+    RightMuteParam = 3,    // main out
     EqBandParam = 4,
-    LowCutParam = 5,            // music, microphone, subwoofer; the effect's reverb pair
-    HighCutParam = 6,           // music, microphone, subwoofer; the effect's reverb pair
-    EchoLowCutParam = 7,        // effect
-    EchoHighCutParam = 8,       // effect
-    MusicSendParam = 5,         // centre, surround, main out
-    MicSendParam = 6,           // centre, surround, main out
-    EffectSendParam = 7,        // centre, surround, main out
-    MicModeParam = 7,           // microphone
-    InputGainParam = 8,         // music
-    DelayParam = 8,             // subwoofer
+    LowCutParam = 5,      // music, microphone, subwoofer; the effect's reverb pair
+    HighCutParam = 6,     // music, microphone, subwoofer; the effect's reverb pair
+    EchoLowCutParam = 7,  // effect
+    EchoHighCutParam = 8, // effect
+    MusicSendParam = 5,   // centre, surround, main out
+    MicSendParam = 6,     // centre, surround, main out
+    EffectSendParam = 7,  // centre, surround, main out
+    MicModeParam = 7,     // microphone
+    InputGainParam = 8,   // music
+    DelayParam = 8,       // subwoofer
     PhaseParam = 9,
     EqResetParam = 16,
-    InputSourceParam = 17,      // music
-    EchoBlockParam = 33,        // effect
-    ReverbBlockParam = 34,      // effect
+    InputSourceParam = 17, // music
+    EchoBlockParam = 33,   // effect
+    ReverbBlockParam = 34, // effect
 };
 
 // Commands of the system module, in the parameter byte.
 enum SystemCommand : int {
-    ConnectCommand = 1,         // 127 connects, 0 disconnects
+    ConnectCommand = 1, // 127 connects, 0 disconnects
     ReadAllCommand = 2,
     RecallCommand = 3,
     StoreCommand = 4,
@@ -65,11 +65,11 @@ constexpr char EqBlockTag = 0x10;
 // Positions count from the frame's first byte.
 constexpr char FrameSync1 = char(0xBD);
 constexpr char FrameSync2 = char(0xA5);
-constexpr int FrameLengthByte = 2; // the high byte; the low byte follows
-constexpr int FrameHeaderSize = 4; // sync bytes and length
-constexpr int FrameModuleByte = FrameHeaderSize; // the payload's module byte
+constexpr int FrameLengthByte = 2;                  // the high byte; the low byte follows
+constexpr int FrameHeaderSize = 4;                  // sync bytes and length
+constexpr int FrameModuleByte = FrameHeaderSize;    // the payload's module byte
 constexpr int FrameParamByte = FrameModuleByte + 1; // its parameter byte, or a reply's sub-command
-constexpr int FrameDataByte = FrameParamByte + 1; // its first data byte
+constexpr int FrameDataByte = FrameParamByte + 1;   // its first data byte
 constexpr int FrameChecksumSize = 1;
 // The reply pattern of a long reply (all data, recall, EQ block): the header,
 // the module and the sub-command; the data and the checksum follow it.

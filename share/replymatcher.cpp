@@ -22,7 +22,7 @@ bool AllData::setAnalysisFuncData(QByteArray reply, QByteArray &buffer, QByteArr
 
     const bool longReply = frame.size() >= LongReplyPatternSize && reply.size() == LongReplyPatternSize
         && ((frame[FrameModuleByte] == SystemModule
-             && (frame[FrameParamByte] == ReadAllCommand || frame[FrameParamByte] == RecallCommand))
+                && (frame[FrameParamByte] == ReadAllCommand || frame[FrameParamByte] == RecallCommand))
             || (frame[FrameParamByte] == EqBlockTag && reply[FrameParamByte] == EqBlockTag));
     if (longReply) {
         const int len = framePayloadLength(frame);

@@ -48,18 +48,13 @@ int eqBlockLength(int module)
 {
     switch (module) {
     case MusicModule:
-    case MicrophoneModule:
-        return 0x25;
-    case EffectModule:
-        return 0x20;
+    case MicrophoneModule: return 0x25;
+    case EffectModule: return 0x20;
     case CentreModule:
     case SurroundModule:
-    case MainOutModule:
-        return 0x1B;
-    case SubwooferModule:
-        return 0x11;
-    default:
-        return -1;
+    case MainOutModule: return 0x1B;
+    case SubwooferModule: return 0x11;
+    default: return -1;
     }
 }
 
@@ -120,8 +115,7 @@ bool appendChannelData(QByteArray &payload, int module, int param, int index)
         default: break;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 
     switch (module) {
@@ -187,9 +181,7 @@ bool appendChannelData(QByteArray &payload, int module, int param, int index)
             if (index != -1)
                 byte(index);
             return true;
-        case DownloadCommand:
-            payload.append(AllData::fileData);
-            return true;
+        case DownloadCommand: payload.append(AllData::fileData); return true;
         case LockCommand: return byte(block.lockFlag);
         default: return false;
         }
@@ -213,8 +205,7 @@ bool appendChannelData(QByteArray &payload, int module, int param, int index)
         case PhaseParam: return byte(rec.phase);
         default: return false;
         }
-    default:
-        return false;
+    default: return false;
     }
 }
 

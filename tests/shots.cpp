@@ -79,8 +79,8 @@ void fillImage()
     echo.highCut = 12000;
     echo.lowCut2 = 60;
     echo.highCut2 = 15000;
-    const int params[ChannelRecord::EffectParamCount] = {60, 0, 35, 0, 40, 45, 0, 0, 0, 70, 0, 55,
-                                                         0, 0, 0, 0, 0, 0, 0, 30, 0, 2};
+    const int params[ChannelRecord::EffectParamCount] = {60, 0, 35, 0, 40, 45, 0, 0, 0, 70, 0, 55, 0, 0, 0, 0, 0, 0, 0,
+        30, 0, 2};
     for (int b = 0; b < ChannelRecord::EffectParamCount; ++b)
         echo.effectParams[b] = quint8(params[b]);
     ChannelRecord &reverb = AllData::param.channel[5];
@@ -130,7 +130,7 @@ template<typename Page>
 PageShot shotOf(const char *file, QSize size, const char *pressed = nullptr, bool chineseOnly = false)
 {
     return {file, size, [] { return new Page(nullptr); },
-            [](QWidget *page) { static_cast<Page *>(page)->updateFromData(); }, pressed, chineseOnly};
+        [](QWidget *page) { static_cast<Page *>(page)->updateFromData(); }, pressed, chineseOnly};
 }
 
 // Lets the page's switches finish gliding to the states just shown; a
@@ -141,7 +141,7 @@ void waitForSwitches(const QWidget *page)
     QElapsedTimer clock;
     clock.start();
     while (std::any_of(switches.begin(), switches.end(), [](const SwitchButton *s) { return s->isGliding(); })
-           && clock.elapsed() < 2000)
+        && clock.elapsed() < 2000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 }
 

@@ -61,19 +61,19 @@ const QVector<BandEqPage> &pages()
 {
     static const QVector<BandEqPage> all{
         {"music", "MusicWindows", MusicModule, 7, 7, 7, 7, {0, 0}, 7, {1181, 541}, true, true,
-         [] { return new MusicWindows(nullptr); }},
+            [] { return new MusicWindows(nullptr); }},
         {"microphone", "MicroPhoneWindows", MicrophoneModule, 7, 7, 7, 7, {1, 1}, 7, {1200, 544}, true, false,
-         [] { return new MicroPhoneWindows(nullptr); }},
+            [] { return new MicroPhoneWindows(nullptr); }},
         {"effect", "EffectWindows", EffectModule, 6, 6, 3, 3, {2, 5}, 3, {1646, 558}, false, true,
-         [] { return new EffectWindows(nullptr); }},
+            [] { return new EffectWindows(nullptr); }},
         {"centre", "CenterWindows", CentreModule, 5, 3, 5, 5, {3, 3}, 5, {1203, 549}, false, false,
-         [] { return new CenterWindows(nullptr); }},
+            [] { return new CenterWindows(nullptr); }},
         {"subwoofer", "SubwooferWindows", SubwooferModule, 3, 3, 3, 3, {4, 4}, 3, {714, 541}, true, false,
-         [] { return new SubwooferWindows(nullptr); }},
+            [] { return new SubwooferWindows(nullptr); }},
         {"surround", "SurroundWindows", SurroundModule, 5, 3, 5, 5, {6, 6}, 5, {1203, 549}, false, false,
-         [] { return new SurroundWindows(nullptr); }},
+            [] { return new SurroundWindows(nullptr); }},
         {"main out", "MainOutWindows", MainOutModule, 5, 5, 5, 5, {7, 7}, 5, {1171, 792}, false, false,
-         [] { return new MainOutWindows(nullptr); }},
+            [] { return new MainOutWindows(nullptr); }},
     };
     return all;
 }
@@ -312,7 +312,10 @@ void TestBandEqPages::typedBandValueIsLimitedStoredAndShown()
     const int entry = entryOf(p, band);
     ChannelRecord &rec = recordOf(p, band);
     const QString n = QString::number(band + 1);
-    QLineEdit *edit = child<QLineEdit>((field == "gain" ? "lineEdit_gain" : field == "freq" ? "lineEdit_f" : "lineEdit_q") + n);
+    QLineEdit *edit = child<QLineEdit>((field == "gain"          ? "lineEdit_gain"
+                                               : field == "freq" ? "lineEdit_f"
+                                                                 : "lineEdit_q")
+        + n);
     // The image as it must be after the edit: the one byte (or word) set.
     ChannelRecord after = rec;
     if (field == "gain")
@@ -519,15 +522,12 @@ void TestBandEqPages::chartReportOutsideThePageChangesNothing_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("index");
 
-    addPageRows("report past the bands", [](const BandEqPage &p, const QByteArray &row) {
-        QTest::newRow(row.constData()) << p.name << p.chartBands;
-    });
-    addPageRows("report of a negative band", [](const BandEqPage &p, const QByteArray &row) {
-        QTest::newRow(row.constData()) << p.name << -1;
-    });
-    addPageRows("report of an unknown index", [](const BandEqPage &p, const QByteArray &row) {
-        QTest::newRow(row.constData()) << p.name << 150;
-    });
+    addPageRows("report past the bands",
+        [](const BandEqPage &p, const QByteArray &row) { QTest::newRow(row.constData()) << p.name << p.chartBands; });
+    addPageRows("report of a negative band",
+        [](const BandEqPage &p, const QByteArray &row) { QTest::newRow(row.constData()) << p.name << -1; });
+    addPageRows("report of an unknown index",
+        [](const BandEqPage &p, const QByteArray &row) { QTest::newRow(row.constData()) << p.name << 150; });
     // Pages without a cut pair hide the chart's filter handles.
     for (const char *name : {"centre", "surround", "main out"}) {
         QTest::addRow("%s report of the high-pass handle", name) << name << int(Chartview::HpfHandle);
@@ -558,12 +558,10 @@ void TestBandEqPages::chartDragOfBandUpdatesWidgets_data()
     QTest::addColumn<int>("toFreq");
     QTest::addColumn<int>("toDb");
 
-    addPageRows("drag up to the right", [](const BandEqPage &p, const QByteArray &row) {
-        QTest::newRow(row.constData()) << p.name << 3000 << 6;
-    });
-    addPageRows("drag down", [](const BandEqPage &p, const QByteArray &row) {
-        QTest::newRow(row.constData()) << p.name << 4000 << -6;
-    });
+    addPageRows("drag up to the right",
+        [](const BandEqPage &p, const QByteArray &row) { QTest::newRow(row.constData()) << p.name << 3000 << 6; });
+    addPageRows("drag down",
+        [](const BandEqPage &p, const QByteArray &row) { QTest::newRow(row.constData()) << p.name << 4000 << -6; });
 }
 
 // The last shown band dragged on the chart with the left button, then its Q
@@ -621,12 +619,10 @@ void TestBandEqPages::typeButtonsStoreAndRestyle_data()
     QTest::addColumn<QString>("which");
     QTest::addColumn<int>("type");
 
-    addPageRows("low shelf on the first band", [](const BandEqPage &p, const QByteArray &row) {
-        QTest::newRow(row.constData()) << p.name << "first" << 1;
-    });
-    addPageRows("high shelf on the last band", [](const BandEqPage &p, const QByteArray &row) {
-        QTest::newRow(row.constData()) << p.name << "last" << 2;
-    });
+    addPageRows("low shelf on the first band",
+        [](const BandEqPage &p, const QByteArray &row) { QTest::newRow(row.constData()) << p.name << "first" << 1; });
+    addPageRows("high shelf on the last band",
+        [](const BandEqPage &p, const QByteArray &row) { QTest::newRow(row.constData()) << p.name << "last" << 2; });
 }
 
 // A type button clicked twice: stored, restyled and announced once.
@@ -664,13 +660,11 @@ void TestBandEqPages::eqSwitchTogglesBypass_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("stored"); // the switch byte before the clicks
 
-    addPageRows("eq switch from on", [](const BandEqPage &p, const QByteArray &row) {
-        QTest::newRow(row.constData()) << p.name << 0;
-    });
+    addPageRows("eq switch from on",
+        [](const BandEqPage &p, const QByteArray &row) { QTest::newRow(row.constData()) << p.name << 0; });
     // A switch byte of 2 from the unit is bypass, drawn grey; one click opens the EQ.
-    addPageRows("eq switch from 2", [](const BandEqPage &p, const QByteArray &row) {
-        QTest::newRow(row.constData()) << p.name << 2;
-    });
+    addPageRows("eq switch from 2",
+        [](const BandEqPage &p, const QByteArray &row) { QTest::newRow(row.constData()) << p.name << 2; });
 }
 
 void TestBandEqPages::eqSwitchTogglesBypass()
@@ -768,7 +762,7 @@ void TestBandEqPages::refreshShowsBandsAndEmitsNothing()
             rec.type[e] = quint8((e + r) % 3);
         }
         rec.q[lastShownEntry] = 2; // below the Q range: shown as 0.4
-        rec.gain[1] = 180;             // the top of the gain and Q ranges
+        rec.gain[1] = 180;         // the top of the gain and Q ranges
         rec.q[1] = 200;
         rec.eqSwitch = 1;
     }
@@ -855,11 +849,10 @@ void TestBandEqPages::lookupsNameThePageAndFallBack()
         const char *lookup;
         int index;
     } bad[] = {{"numToSlider_G", p.bands}, {"numToLineEdit_G", -1}, {"numToLineEdit_F", 31},
-               {"numToLineEdit_Q", p.bands}, {"numToToolBtn_S", 3 * p.bands}};
+        {"numToLineEdit_Q", p.bands}, {"numToToolBtn_S", 3 * p.bands}};
     for (const auto &b : bad)
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QString("%1::%2 Error: %3$")
-                                                                .arg(p.className, b.lookup)
-                                                                .arg(b.index)));
+        QTest::ignoreMessage(QtDebugMsg,
+            QRegularExpression(QString("%1::%2 Error: %3$").arg(p.className, b.lookup).arg(b.index)));
     QCOMPARE(page->numToSlider_G(p.bands), child<DSlider>("verticalSlider_f1"));
     QCOMPARE(page->numToLineEdit_G(-1), child<QLineEdit>("lineEdit_gain1"));
     QCOMPARE(page->numToLineEdit_F(31), child<QLineEdit>("lineEdit_f1"));
@@ -885,9 +878,8 @@ void TestBandEqPages::pageClosedWithAFieldInEditStoresNothing_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("field");
     for (const char *field : {"lineEdit_gain1", "lineEdit_f2", "lineEdit_q1"}) {
-        addPageRows(field, [field](const BandEqPage &p, const QByteArray &row) {
-            QTest::newRow(row.constData()) << p.name << field;
-        });
+        addPageRows(field,
+            [field](const BandEqPage &p, const QByteArray &row) { QTest::newRow(row.constData()) << p.name << field; });
     }
 }
 
@@ -928,19 +920,32 @@ void TestBandEqPages::cutEditCleansAndHoldsCuts_data()
     QTest::addColumn<int>("param"); // 0: nothing announced
 
     for (const char *page : CutPairPages) {
-        QTest::addRow("%s letters at the low end stop", page) << page << 20 << 20000 << "lineEdit_LCut" << "abc" << 20 << 20000 << "abc" << 0;
-        QTest::addRow("%s letters with a low cut set", page) << page << 500 << 20000 << "lineEdit_LCut" << "abc" << 20 << 20000 << "20Hz" << int(LowCutParam);
-        QTest::addRow("%s low cut with unit", page) << page << 20 << 20000 << "lineEdit_LCut" << "150Hz" << 150 << 20000 << "150Hz" << int(LowCutParam);
-        QTest::addRow("%s low cut not an integer", page) << page << 500 << 20000 << "lineEdit_LCut" << "80.5" << 20 << 20000 << "20Hz" << int(LowCutParam);
-        QTest::addRow("%s low cut above high cut", page) << page << 200 << 2000 << "lineEdit_LCut" << "9000" << 2000 << 2000 << "2000Hz" << int(LowCutParam);
-        QTest::addRow("%s low cut unchanged", page) << page << 200 << 2000 << "lineEdit_LCut" << "200" << 200 << 2000 << "200" << 0;
-        QTest::addRow("%s high cut above range", page) << page << 20 << 8000 << "lineEdit_HCut" << "30000" << 20 << 20000 << "20000Hz" << int(HighCutParam);
-        QTest::addRow("%s high cut below low cut", page) << page << 200 << 2000 << "lineEdit_HCut" << "50" << 200 << 200 << "200Hz" << int(HighCutParam);
-        QTest::addRow("%s low cut typed", page) << page << 20 << 20000 << "lineEdit_LCut" << "500" << 500 << 20000 << "500Hz" << int(LowCutParam);
-        QTest::addRow("%s low cut unchanged at its end", page) << page << 20 << 20000 << "lineEdit_LCut" << "20" << 20 << 20000 << "20" << 0;
-        QTest::addRow("%s high cut typed with unit", page) << page << 20 << 20000 << "lineEdit_HCut" << "5000Hz" << 20 << 5000 << "5000Hz" << int(HighCutParam);
-        QTest::addRow("%s high cut below range", page) << page << 20 << 20000 << "lineEdit_HCut" << "5" << 20 << 20 << "20Hz" << int(HighCutParam);
-        QTest::addRow("%s high cut negative", page) << page << 20 << 2000 << "lineEdit_HCut" << "-5000" << 20 << 20 << "20Hz" << int(HighCutParam);
+        QTest::addRow("%s letters at the low end stop", page) << page << 20 << 20000 << "lineEdit_LCut"
+                                                              << "abc" << 20 << 20000 << "abc" << 0;
+        QTest::addRow("%s letters with a low cut set", page) << page << 500 << 20000 << "lineEdit_LCut"
+                                                             << "abc" << 20 << 20000 << "20Hz" << int(LowCutParam);
+        QTest::addRow("%s low cut with unit", page) << page << 20 << 20000 << "lineEdit_LCut"
+                                                    << "150Hz" << 150 << 20000 << "150Hz" << int(LowCutParam);
+        QTest::addRow("%s low cut not an integer", page) << page << 500 << 20000 << "lineEdit_LCut"
+                                                         << "80.5" << 20 << 20000 << "20Hz" << int(LowCutParam);
+        QTest::addRow("%s low cut above high cut", page) << page << 200 << 2000 << "lineEdit_LCut"
+                                                         << "9000" << 2000 << 2000 << "2000Hz" << int(LowCutParam);
+        QTest::addRow("%s low cut unchanged", page) << page << 200 << 2000 << "lineEdit_LCut"
+                                                    << "200" << 200 << 2000 << "200" << 0;
+        QTest::addRow("%s high cut above range", page) << page << 20 << 8000 << "lineEdit_HCut"
+                                                       << "30000" << 20 << 20000 << "20000Hz" << int(HighCutParam);
+        QTest::addRow("%s high cut below low cut", page) << page << 200 << 2000 << "lineEdit_HCut"
+                                                         << "50" << 200 << 200 << "200Hz" << int(HighCutParam);
+        QTest::addRow("%s low cut typed", page) << page << 20 << 20000 << "lineEdit_LCut"
+                                                << "500" << 500 << 20000 << "500Hz" << int(LowCutParam);
+        QTest::addRow("%s low cut unchanged at its end", page) << page << 20 << 20000 << "lineEdit_LCut"
+                                                               << "20" << 20 << 20000 << "20" << 0;
+        QTest::addRow("%s high cut typed with unit", page) << page << 20 << 20000 << "lineEdit_HCut"
+                                                           << "5000Hz" << 20 << 5000 << "5000Hz" << int(HighCutParam);
+        QTest::addRow("%s high cut below range", page) << page << 20 << 20000 << "lineEdit_HCut"
+                                                       << "5" << 20 << 20 << "20Hz" << int(HighCutParam);
+        QTest::addRow("%s high cut negative", page) << page << 20 << 2000 << "lineEdit_HCut"
+                                                    << "-5000" << 20 << 20 << "20Hz" << int(HighCutParam);
     }
 }
 
@@ -994,10 +999,14 @@ void TestBandEqPages::cutSliderStopsAtOtherCut_data()
 
     // Low cut 200, high cut 2000 before each move.
     for (const char *page : CutPairPages) {
-        QTest::addRow("%s low cut one step", page) << page << "horizontalSlider_Lcut" << int(Qt::Key_Right) << 201 << 2000;
-        QTest::addRow("%s low cut past high cut", page) << page << "horizontalSlider_Lcut" << int(Qt::Key_End) << 2000 << 2000;
-        QTest::addRow("%s high cut one step", page) << page << "horizontalSlider_Hcut" << int(Qt::Key_Left) << 200 << 1999;
-        QTest::addRow("%s high cut past low cut", page) << page << "horizontalSlider_Hcut" << int(Qt::Key_Home) << 200 << 200;
+        QTest::addRow("%s low cut one step", page)
+            << page << "horizontalSlider_Lcut" << int(Qt::Key_Right) << 201 << 2000;
+        QTest::addRow("%s low cut past high cut", page)
+            << page << "horizontalSlider_Lcut" << int(Qt::Key_End) << 2000 << 2000;
+        QTest::addRow("%s high cut one step", page)
+            << page << "horizontalSlider_Hcut" << int(Qt::Key_Left) << 200 << 1999;
+        QTest::addRow("%s high cut past low cut", page)
+            << page << "horizontalSlider_Hcut" << int(Qt::Key_Home) << 200 << 200;
     }
 }
 
@@ -1018,7 +1027,7 @@ void TestBandEqPages::cutSliderStopsAtOtherCut()
     QCOMPARE(rec.highCut, highCut);
     QCOMPARE(child<QSlider>(slider)->value(), low ? lowCut : highCut);
     QCOMPARE(child<QLineEdit>(low ? "lineEdit_LCut" : "lineEdit_HCut")->text(),
-             QString("%1Hz").arg(low ? lowCut : highCut));
+        QString("%1Hz").arg(low ? lowCut : highCut));
     QCOMPARE(Chartview::selectIndex, low ? Chartview::HpfHandle : Chartview::LpfHandle);
     const EQ_Data &shownByChart = chart()->eqData();
     QCOMPARE(low ? shownByChart.hpfFreq : shownByChart.lpfFreq, float(low ? lowCut : highCut));
@@ -1037,12 +1046,18 @@ void TestBandEqPages::handleReportsMoveCuts_data()
 
     // Low cut 200, high cut 2000 before each report.
     for (const char *page : CutPairPages) {
-        QTest::addRow("%s high-pass handle moved", page) << page << int(Chartview::HpfHandle) << 500 << 500 << 2000 << 6 << int(LowCutParam);
-        QTest::addRow("%s high-pass handle at 20 Hz", page) << page << int(Chartview::HpfHandle) << 20 << 20 << 2000 << 0 << int(LowCutParam);
-        QTest::addRow("%s high-pass handle onto low-pass", page) << page << int(Chartview::HpfHandle) << 2000 << 2000 << 2000 << 6 << int(LowCutParam);
-        QTest::addRow("%s low-pass handle moved", page) << page << int(Chartview::LpfHandle) << 900 << 200 << 900 << 6 << int(HighCutParam);
-        QTest::addRow("%s low-pass handle at 20 kHz", page) << page << int(Chartview::LpfHandle) << 20000 << 200 << 20000 << 0 << int(HighCutParam);
-        QTest::addRow("%s low-pass handle past high-pass", page) << page << int(Chartview::LpfHandle) << 100 << 200 << 200 << 6 << int(HighCutParam);
+        QTest::addRow("%s high-pass handle moved", page)
+            << page << int(Chartview::HpfHandle) << 500 << 500 << 2000 << 6 << int(LowCutParam);
+        QTest::addRow("%s high-pass handle at 20 Hz", page)
+            << page << int(Chartview::HpfHandle) << 20 << 20 << 2000 << 0 << int(LowCutParam);
+        QTest::addRow("%s high-pass handle onto low-pass", page)
+            << page << int(Chartview::HpfHandle) << 2000 << 2000 << 2000 << 6 << int(LowCutParam);
+        QTest::addRow("%s low-pass handle moved", page)
+            << page << int(Chartview::LpfHandle) << 900 << 200 << 900 << 6 << int(HighCutParam);
+        QTest::addRow("%s low-pass handle at 20 kHz", page)
+            << page << int(Chartview::LpfHandle) << 20000 << 200 << 20000 << 0 << int(HighCutParam);
+        QTest::addRow("%s low-pass handle past high-pass", page)
+            << page << int(Chartview::LpfHandle) << 100 << 200 << 200 << 6 << int(HighCutParam);
         QTest::addRow("%s band beyond the page", page) << page << 7 << 500 << 200 << 2000 << 6 << 0;
         QTest::addRow("%s unknown index", page) << page << 150 << 500 << 200 << 2000 << 6 << 0;
     }
@@ -1092,20 +1107,20 @@ void TestBandEqPages::handleDragMovesCut_data()
     QTest::addColumn<int>("highBefore");
     QTest::addColumn<int>("fromHz");
     QTest::addColumn<int>("toHz");
-    QTest::addColumn<int>("lowCut");  // near: within 5 %
+    QTest::addColumn<int>("lowCut"); // near: within 5 %
     QTest::addColumn<int>("highCut");
     QTest::addColumn<int>("param");
     QTest::addColumn<int>("steps"); // notices; 0: at least one
 
     for (const char *page : CutPairPages) {
-        QTest::addRow("%s high-pass handle dragged", page) << page << 20 << 20000 << 20 << 300 << 300 << 20000
-                                                           << int(LowCutParam) << 4;
-        QTest::addRow("%s low-pass handle dragged", page) << page << 20 << 20000 << 20000 << 5000 << 20 << 5000
-                                                          << int(HighCutParam) << 0;
-        QTest::addRow("%s high-pass handle past low-pass", page) << page << 200 << 2000 << 200 << 9000 << 2000
-                                                                 << 2000 << int(LowCutParam) << 0;
-        QTest::addRow("%s low-pass handle past high-pass", page) << page << 200 << 2000 << 2000 << 50 << 200 << 200
-                                                                 << int(HighCutParam) << 0;
+        QTest::addRow("%s high-pass handle dragged", page)
+            << page << 20 << 20000 << 20 << 300 << 300 << 20000 << int(LowCutParam) << 4;
+        QTest::addRow("%s low-pass handle dragged", page)
+            << page << 20 << 20000 << 20000 << 5000 << 20 << 5000 << int(HighCutParam) << 0;
+        QTest::addRow("%s high-pass handle past low-pass", page)
+            << page << 200 << 2000 << 200 << 9000 << 2000 << 2000 << int(LowCutParam) << 0;
+        QTest::addRow("%s low-pass handle past high-pass", page)
+            << page << 200 << 2000 << 2000 << 50 << 200 << 200 << int(HighCutParam) << 0;
     }
 }
 

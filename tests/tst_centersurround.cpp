@@ -127,28 +127,37 @@ void TestCenterSurround::typedLevelIsClampedStoredAndAnnounced_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("param"); // 0: nothing announced
 
-    QTest::newRow("centre level above range") << "centre" << "lineEdit_Cen" << 3 << "volume" << 10 << "120" << 80
-                                              << "80" << int(LevelParam);
-    QTest::newRow("centre level empty") << "centre" << "lineEdit_Cen" << 3 << "volume" << 10 << "" << 0 << "0"
-                                        << int(LevelParam);
-    QTest::newRow("centre level unchanged") << "centre" << "lineEdit_Cen" << 3 << "volume" << 80 << "90" << 80
-                                            << "90" << 0;
-    QTest::newRow("music into centre") << "centre" << "lineEdit_CenToMus" << 0 << "centerSend" << 10 << "37" << 37
-                                       << "37" << int(MusicSendParam);
-    QTest::newRow("microphone into centre, letters") << "centre" << "lineEdit_CenToMic" << 1 << "centerSend" << 10
-                                                     << "5a" << 0 << "0" << int(MicSendParam);
-    QTest::newRow("effect into centre, negative") << "centre" << "lineEdit_CenToEff" << 2 << "centerSend" << 10
-                                                  << "-3" << 0 << "0" << int(EffectSendParam);
-    QTest::newRow("surround level") << "surround" << "lineEdit_SurVol" << 6 << "volume" << 10 << "80" << 80 << "80"
+    QTest::newRow("centre level above range")
+        << "centre"
+        << "lineEdit_Cen" << 3 << "volume" << 10 << "120" << 80 << "80" << int(LevelParam);
+    QTest::newRow("centre level empty") << "centre"
+                                        << "lineEdit_Cen" << 3 << "volume" << 10 << "" << 0 << "0" << int(LevelParam);
+    QTest::newRow("centre level unchanged") << "centre"
+                                            << "lineEdit_Cen" << 3 << "volume" << 80 << "90" << 80 << "90" << 0;
+    QTest::newRow("music into centre") << "centre"
+                                       << "lineEdit_CenToMus" << 0 << "centerSend" << 10 << "37" << 37 << "37"
+                                       << int(MusicSendParam);
+    QTest::newRow("microphone into centre, letters")
+        << "centre"
+        << "lineEdit_CenToMic" << 1 << "centerSend" << 10 << "5a" << 0 << "0" << int(MicSendParam);
+    QTest::newRow("effect into centre, negative")
+        << "centre"
+        << "lineEdit_CenToEff" << 2 << "centerSend" << 10 << "-3" << 0 << "0" << int(EffectSendParam);
+    QTest::newRow("surround level") << "surround"
+                                    << "lineEdit_SurVol" << 6 << "volume" << 10 << "80" << 80 << "80"
                                     << int(LevelParam);
-    QTest::newRow("music into surround above range") << "surround" << "lineEdit_Main" << 6 << "surroundSend0" << 60
-                                                     << "95" << 80 << "80" << int(MusicSendParam);
-    QTest::newRow("music into surround unchanged") << "surround" << "lineEdit_Main" << 6 << "surroundSend0" << 80
-                                                   << "95" << 80 << "95" << 0;
-    QTest::newRow("microphone into surround, fraction") << "surround" << "lineEdit_MusVol" << 6 << "surroundSend1"
-                                                        << 10 << "12.5" << 0 << "0" << int(MicSendParam);
-    QTest::newRow("effect into surround") << "surround" << "lineEdit_MicVol" << 6 << "surroundSend2" << 10 << "33"
-                                          << 33 << "33" << int(EffectSendParam);
+    QTest::newRow("music into surround above range")
+        << "surround"
+        << "lineEdit_Main" << 6 << "surroundSend0" << 60 << "95" << 80 << "80" << int(MusicSendParam);
+    QTest::newRow("music into surround unchanged")
+        << "surround"
+        << "lineEdit_Main" << 6 << "surroundSend0" << 80 << "95" << 80 << "95" << 0;
+    QTest::newRow("microphone into surround, fraction")
+        << "surround"
+        << "lineEdit_MusVol" << 6 << "surroundSend1" << 10 << "12.5" << 0 << "0" << int(MicSendParam);
+    QTest::newRow("effect into surround")
+        << "surround"
+        << "lineEdit_MicVol" << 6 << "surroundSend2" << 10 << "33" << 33 << "33" << int(EffectSendParam);
 }
 
 void TestCenterSurround::typedLevelIsClampedStoredAndAnnounced()
@@ -196,20 +205,25 @@ void TestCenterSurround::slidLevelIsStoredAndAnnounced_data()
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("param");
 
-    QTest::newRow("centre level") << "centre" << "lineEdit_Cen" << 3 << "volume" << 55 << 55 << int(LevelParam);
-    QTest::newRow("music into centre") << "centre" << "lineEdit_CenToMus" << 0 << "centerSend" << 37 << 37
-                                       << int(MusicSendParam);
-    QTest::newRow("microphone into centre") << "centre" << "lineEdit_CenToMic" << 1 << "centerSend" << 0 << 0
-                                            << int(MicSendParam);
-    QTest::newRow("effect into centre past end") << "centre" << "lineEdit_CenToEff" << 2 << "centerSend" << 100 << 80
-                                                 << int(EffectSendParam);
-    QTest::newRow("surround level") << "surround" << "lineEdit_SurVol" << 6 << "volume" << 70 << 70 << int(LevelParam);
-    QTest::newRow("music into surround") << "surround" << "lineEdit_Main" << 6 << "surroundSend0" << 1 << 1
-                                         << int(MusicSendParam);
-    QTest::newRow("microphone into surround") << "surround" << "lineEdit_MusVol" << 6 << "surroundSend1" << 33 << 33
-                                              << int(MicSendParam);
-    QTest::newRow("effect into surround past end") << "surround" << "lineEdit_MicVol" << 6 << "surroundSend2" << 100
-                                                   << 80 << int(EffectSendParam);
+    QTest::newRow("centre level") << "centre"
+                                  << "lineEdit_Cen" << 3 << "volume" << 55 << 55 << int(LevelParam);
+    QTest::newRow("music into centre") << "centre"
+                                       << "lineEdit_CenToMus" << 0 << "centerSend" << 37 << 37 << int(MusicSendParam);
+    QTest::newRow("microphone into centre") << "centre"
+                                            << "lineEdit_CenToMic" << 1 << "centerSend" << 0 << 0 << int(MicSendParam);
+    QTest::newRow("effect into centre past end")
+        << "centre"
+        << "lineEdit_CenToEff" << 2 << "centerSend" << 100 << 80 << int(EffectSendParam);
+    QTest::newRow("surround level") << "surround"
+                                    << "lineEdit_SurVol" << 6 << "volume" << 70 << 70 << int(LevelParam);
+    QTest::newRow("music into surround") << "surround"
+                                         << "lineEdit_Main" << 6 << "surroundSend0" << 1 << 1 << int(MusicSendParam);
+    QTest::newRow("microphone into surround")
+        << "surround"
+        << "lineEdit_MusVol" << 6 << "surroundSend1" << 33 << 33 << int(MicSendParam);
+    QTest::newRow("effect into surround past end")
+        << "surround"
+        << "lineEdit_MicVol" << 6 << "surroundSend2" << 100 << 80 << int(EffectSendParam);
 }
 
 void TestCenterSurround::slidLevelIsStoredAndAnnounced()
@@ -258,8 +272,7 @@ void TestCenterSurround::qEntryIsLogged()
 {
     QFETCH(QString, which);
     open(which);
-    QTest::ignoreMessage(QtDebugMsg,
-                         QRegularExpression("^\\[Show/channelpage\\] \\[\\d+\\] onLineFinished_Q true 0$"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^\\[Show/channelpage\\] \\[\\d+\\] onLineFinished_Q true 0$"));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("onLineFinished_Q \"2.3\" 2.3 2.3$"));
     typeInto(child<QLineEdit>("lineEdit_q1"), "2.3");
     QCOMPARE(int(AllData::param.channel[moduleOf(which) - 1].q[0]), 23);
@@ -271,8 +284,12 @@ void TestCenterSurround::refreshShowsThreeBandsAndEmitsNothing_data()
     QTest::addColumn<QString>("levelEdit");
     QTest::addColumn<QString>("sendEdit");
 
-    QTest::newRow("centre") << "centre" << "lineEdit_Cen" << "lineEdit_CenToMic";
-    QTest::newRow("surround") << "surround" << "lineEdit_SurVol" << "lineEdit_MusVol";
+    QTest::newRow("centre") << "centre"
+                            << "lineEdit_Cen"
+                            << "lineEdit_CenToMic";
+    QTest::newRow("surround") << "surround"
+                              << "lineEdit_SurVol"
+                              << "lineEdit_MusVol";
 }
 
 void TestCenterSurround::refreshShowsThreeBandsAndEmitsNothing()
@@ -315,7 +332,8 @@ void TestCenterSurround::refreshShowsThreeBandsAndEmitsNothing()
     for (int b = 0; b < 5; ++b) {
         const char *kinds[3] = {"toolButton_p", "toolButton_LS", "toolButton_HS"};
         for (int t = 0; t < 3; ++t) {
-            const bool chosen = child<QToolButton>(kinds[t] + QString::number(b + 1))->styleSheet().contains("62 , 255");
+            const bool chosen =
+                child<QToolButton>(kinds[t] + QString::number(b + 1))->styleSheet().contains("62 , 255");
             QCOMPARE(chosen, b < 3 && t == b % 3);
         }
     }
@@ -340,10 +358,10 @@ void TestCenterSurround::unusedControlsStayHidden_data()
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<QStringList>("shown");
 
-    QTest::newRow("centre") << "centre" << QStringList {"label_Phase", "widget_Switch", "widget_eq4", "widget_eq5"}
-                            << QStringList {"widget_8", "lineEdit_q3", "horizontalSlider_CenToEff"};
-    QTest::newRow("surround") << "surround" << QStringList {"widget_6", "widget_eq4", "widget_eq5"}
-                              << QStringList {"widget_7", "lineEdit_q3", "horizontalSlider_MicVol"};
+    QTest::newRow("centre") << "centre" << QStringList{"label_Phase", "widget_Switch", "widget_eq4", "widget_eq5"}
+                            << QStringList{"widget_8", "lineEdit_q3", "horizontalSlider_CenToEff"};
+    QTest::newRow("surround") << "surround" << QStringList{"widget_6", "widget_eq4", "widget_eq5"}
+                              << QStringList{"widget_7", "lineEdit_q3", "horizontalSlider_MicVol"};
 }
 
 void TestCenterSurround::unusedControlsStayHidden()
@@ -375,28 +393,86 @@ void TestCenterSurround::textsFollowLanguageChange_data()
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
 
-    QTest::newRow("centre level") << "centre" << "label_Cen" << "中置音量：" << "Cen Vol:" << "中置音量：";
-    QTest::newRow("music into centre") << "centre" << "label_CenToMus" << "音乐音量：" << "To Mus Vol:"
+    QTest::newRow("centre level") << "centre"
+                                  << "label_Cen"
+                                  << "中置音量："
+                                  << "Cen Vol:"
+                                  << "中置音量：";
+    QTest::newRow("music into centre") << "centre"
+                                       << "label_CenToMus"
+                                       << "音乐音量："
+                                       << "To Mus Vol:"
                                        << "派送到音乐音量：";
-    QTest::newRow("microphone into centre") << "centre" << "label_CenToMic" << "麦克风音量：" << "To Mic Vol:"
+    QTest::newRow("microphone into centre") << "centre"
+                                            << "label_CenToMic"
+                                            << "麦克风音量："
+                                            << "To Mic Vol:"
                                             << "派送到麦克风音量：";
-    QTest::newRow("effect into centre") << "centre" << "label_CenToEff" << "效果音量：" << "To Eff Vol:"
+    QTest::newRow("effect into centre") << "centre"
+                                        << "label_CenToEff"
+                                        << "效果音量："
+                                        << "To Eff Vol:"
                                         << "派送到效果音量：";
-    QTest::newRow("centre phase") << "centre" << "label_Phase" << "TextLabel" << "Phase" << "相位";
-    QTest::newRow("centre gain") << "centre" << "label_gain" << "增益：" << "Gain:" << "增益：";
-    QTest::newRow("centre reset") << "centre" << "toolButton_reset" << "复位" << "EQ-Reset" << "EQ-复位";
-    QTest::newRow("centre bypass") << "centre" << "toolButton_EqSw" << "均衡器开关" << "EQ-BYPASS" << "EQ-直通";
-    QTest::newRow("centre type letters") << "centre" << "toolButton_LS2" << "LS" << "LS" << "LS";
-    QTest::newRow("surround level") << "surround" << "label_SurVol" << "环绕音量：" << "Sur Vol:" << "环绕音量：";
-    QTest::newRow("music into surround") << "surround" << "label_Main" << "音乐派送音量：" << "To Mus Vol:"
+    QTest::newRow("centre phase") << "centre"
+                                  << "label_Phase"
+                                  << "TextLabel"
+                                  << "Phase"
+                                  << "相位";
+    QTest::newRow("centre gain") << "centre"
+                                 << "label_gain"
+                                 << "增益："
+                                 << "Gain:"
+                                 << "增益：";
+    QTest::newRow("centre reset") << "centre"
+                                  << "toolButton_reset"
+                                  << "复位"
+                                  << "EQ-Reset"
+                                  << "EQ-复位";
+    QTest::newRow("centre bypass") << "centre"
+                                   << "toolButton_EqSw"
+                                   << "均衡器开关"
+                                   << "EQ-BYPASS"
+                                   << "EQ-直通";
+    QTest::newRow("centre type letters") << "centre"
+                                         << "toolButton_LS2"
+                                         << "LS"
+                                         << "LS"
+                                         << "LS";
+    QTest::newRow("surround level") << "surround"
+                                    << "label_SurVol"
+                                    << "环绕音量："
+                                    << "Sur Vol:"
+                                    << "环绕音量：";
+    QTest::newRow("music into surround") << "surround"
+                                         << "label_Main"
+                                         << "音乐派送音量："
+                                         << "To Mus Vol:"
                                          << "音乐派送音量：";
-    QTest::newRow("microphone into surround") << "surround" << "label_MusVol" << "麦克风派送音量" << "To Mic Vol:"
+    QTest::newRow("microphone into surround") << "surround"
+                                              << "label_MusVol"
+                                              << "麦克风派送音量"
+                                              << "To Mic Vol:"
                                               << "麦克风派送音量：";
-    QTest::newRow("effect into surround") << "surround" << "label_MicVol" << "效果派送音量：" << "To Eff Vol:"
+    QTest::newRow("effect into surround") << "surround"
+                                          << "label_MicVol"
+                                          << "效果派送音量："
+                                          << "To Eff Vol:"
                                           << "效果派送音量：";
-    QTest::newRow("surround phase") << "surround" << "label_Switch" << "相位" << "Phase" << "相位";
-    QTest::newRow("surround frequency") << "surround" << "label_freq" << "频率：" << "Freq:" << "频率：";
-    QTest::newRow("surround bypass") << "surround" << "toolButton_EqSw" << "均衡器开关" << "EQ-BYPASS" << "EQ-直通";
+    QTest::newRow("surround phase") << "surround"
+                                    << "label_Switch"
+                                    << "相位"
+                                    << "Phase"
+                                    << "相位";
+    QTest::newRow("surround frequency") << "surround"
+                                        << "label_freq"
+                                        << "频率："
+                                        << "Freq:"
+                                        << "频率：";
+    QTest::newRow("surround bypass") << "surround"
+                                     << "toolButton_EqSw"
+                                     << "均衡器开关"
+                                     << "EQ-BYPASS"
+                                     << "EQ-直通";
 }
 
 void TestCenterSurround::textsFollowLanguageChange()

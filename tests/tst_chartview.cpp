@@ -350,7 +350,7 @@ void TstChartview::summedCurveFollowsTheResponse()
         const double expected = chart->gainToY(EqResponse::peakingGain(f, 1000, 1, EqResponse::amplitude(12)));
         const double found = curveYInColumn(image, x);
         QVERIFY2(std::abs(found - expected) <= 1.5,
-                 qPrintable(QString("column %1: curve at %2, expected %3").arg(x).arg(found).arg(expected)));
+            qPrintable(QString("column %1: curve at %2, expected %3").arg(x).arg(found).arg(expected)));
     }
     for (float f : {30.f, 15000.f}) {
         const double found = curveYInColumn(image, int(chart->freqToX(f)));
@@ -398,18 +398,19 @@ void TstChartview::hiddenHandleIsNotDrawn()
     const QPointF centre = handleOf(*chart, which);
     const QPoint onRing = (centre + QPointF(7, -7)).toPoint();
     const auto ringColoured = [which](QRgb pixel) {
-        return which == 0 ? qRed(pixel) > 90 && qGreen(pixel) < 60
-                          : qGreen(pixel) > 90 && qRed(pixel) < 60;
+        return which == 0 ? qRed(pixel) > 90 && qGreen(pixel) < 60 : qGreen(pixel) > 90 && qRed(pixel) < 60;
     };
-    QVERIFY2(ringColoured(chart->grab().toImage().pixel(onRing)), qPrintable(QString::number(chart->grab().toImage().pixel(onRing), 16)));
+    QVERIFY2(ringColoured(chart->grab().toImage().pixel(onRing)),
+        qPrintable(QString::number(chart->grab().toImage().pixel(onRing), 16)));
 
     if (which == 0)
         chart->setHpfVisible(false);
     else
         chart->setLpfVisible(false);
-    QVERIFY(ringColoured(chart->grab().toImage().pixel(onRing)));  // until the next redraw
+    QVERIFY(ringColoured(chart->grab().toImage().pixel(onRing))); // until the next redraw
     chart->setEqData(data);
-    QVERIFY2(!ringColoured(chart->grab().toImage().pixel(onRing)), qPrintable(QString::number(chart->grab().toImage().pixel(onRing), 16)));
+    QVERIFY2(!ringColoured(chart->grab().toImage().pixel(onRing)),
+        qPrintable(QString::number(chart->grab().toImage().pixel(onRing), 16)));
 }
 
 void TstChartview::zeroQAndCornerFromTheUnitStillDraw()
@@ -546,8 +547,8 @@ void TstChartview::bandColoursWrapAfterFifteen()
     const QPoint onRing = (markerOf(*chart, 0) + QPointF(-9, 0)).toPoint();
     const QRgb shown = chart->grab().toImage().pixel(onRing);
     QVERIFY2(std::abs(qRed(shown) - qRed(colour)) <= 8 && std::abs(qGreen(shown) - qGreen(colour)) <= 8
-                 && std::abs(qBlue(shown) - qBlue(colour)) <= 8,
-             qPrintable(QString::number(shown, 16)));
+            && std::abs(qBlue(shown) - qBlue(colour)) <= 8,
+        qPrintable(QString::number(shown, 16)));
 }
 
 void TstChartview::pressSelectsBandUnderPointer()
@@ -685,7 +686,11 @@ void TstChartview::rightDragKeepsQWithinLimits()
     connect(chart.get(), &Chartview::valueChange, [&](GEQ_Param p) { reports.append(p); });
     const QPointF start = markerOf(*chart, 0);
     press(chart.get(), start, Qt::RightButton);
-    const struct { int dx; float q; } steps[] = {{15, 2.5f}, {1, 2.5f}, {-100, 0.4f}, {300, 20.f}, {-5, 0.5f}};
+    const struct
+    {
+        int dx;
+        float q;
+    } steps[] = {{15, 2.5f}, {1, 2.5f}, {-100, 0.4f}, {300, 20.f}, {-5, 0.5f}};
     for (const auto &step : steps) {
         move(chart.get(), start + QPointF(step.dx, 0), Qt::RightButton);
         QVERIFY(!reports.isEmpty());

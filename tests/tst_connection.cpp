@@ -97,7 +97,7 @@ void TestConnection::connectsAndSynchronises()
     QCOMPARE(heartbeat.bytes, hex("BD A5 00 01 FA 05"));
     // A coarse timer may fire up to 5 % early.
     QVERIFY2((heartbeat.timeNs - syncedNs) / 1000000 >= 3325,
-             qPrintable(QString::number((heartbeat.timeNs - syncedNs) / 1000000)));
+        qPrintable(QString::number((heartbeat.timeNs - syncedNs) / 1000000)));
     QVERIFY(f->heartTimer()->isActive());
     QCOMPARE(f->heartTimer()->interval(), 3500);
 }
@@ -109,8 +109,7 @@ void TestConnection::triesTheNextCandidateAfterAFailedOpening()
     SimulatedUnit second;
     QVERIFY(second.isOpen());
     ShellFixture::usePorts({{QStringLiteral("/nonexistent/ttyCH340"), QStringLiteral("USB-SERIAL CH340")},
-              f->unit().portEntry(),
-              second.portEntry()});
+        f->unit().portEntry(), second.portEntry()});
     QVERIFY(f->connectAndSync());
     QCOMPARE(AllData::device.address, f->unit().portName());
     QCOMPARE(ShellFixture::framesFrom(f->unit(), 0).value(0), hex("BD A5 00 03 06 01 7F 79"));
@@ -209,7 +208,7 @@ void TestConnection::movesToTheNextCandidateWithItsOwnHandshake()
 
     QStringList titlesOnTheWay;
     connect(&f->window(), &QWidget::windowTitleChanged, this,
-            [&](const QString &title) { titlesOnTheWay.append(title); });
+        [&](const QString &title) { titlesOnTheWay.append(title); });
     if (vanish) {
         f->unit().vanish();
     } else {
@@ -227,8 +226,7 @@ void TestConnection::movesToTheNextCandidateWithItsOwnHandshake()
     QCOMPARE(frames.at(0), hex("BD A5 00 03 06 01 7F 79"));
     QCOMPARE(frames.at(1), hex("BD A5 00 02 06 02 F7"));
     QCOMPARE(AllData::device.address, second.portName());
-    QCOMPARE(titlesOnTheWay,
-             (QStringList{"Cantavox  V1.0.1(未连接)", "Cantavox  V1.0.1(已连接)"}));
+    QCOMPARE(titlesOnTheWay, (QStringList{"Cantavox  V1.0.1(未连接)", "Cantavox  V1.0.1(已连接)"}));
     QVERIFY(f->heartTimer()->isActive());
     QVERIFY(!f->boxes().texts().contains("连接超时"));
 }
@@ -330,7 +328,7 @@ void TestConnection::deliver(const QByteArray &packet)
 {
     const CommunicationType source{SerialPortKind, f->unit().portName()};
     QVERIFY(QMetaObject::invokeMethod(&f->window(), "onReadyRead", Qt::DirectConnection,
-                                      Q_ARG(CommunicationType, source), Q_ARG(QByteArray, packet)));
+        Q_ARG(CommunicationType, source), Q_ARG(QByteArray, packet)));
 }
 
 void TestConnection::ignoresGarbledReplies_data()

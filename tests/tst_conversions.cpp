@@ -96,14 +96,22 @@ void TestConversions::filterNumber_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("number");
 
-    QTest::newRow("unit") << "12.5 kHz" << "12.5";
-    QTest::newRow("dB") << "-3dB" << "-3";
-    QTest::newRow("comma") << "1,5" << "15";
-    QTest::newRow("inner minus") << "1-2" << "1-2";
-    QTest::newRow("plus sign") << "+1.5 dB" << "1.5";
-    QTest::newRow("exponent") << "1e3" << "13";
-    QTest::newRow("letters") << "abc" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("unit") << "12.5 kHz"
+                          << "12.5";
+    QTest::newRow("dB") << "-3dB"
+                        << "-3";
+    QTest::newRow("comma") << "1,5"
+                           << "15";
+    QTest::newRow("inner minus") << "1-2"
+                                 << "1-2";
+    QTest::newRow("plus sign") << "+1.5 dB"
+                               << "1.5";
+    QTest::newRow("exponent") << "1e3"
+                              << "13";
+    QTest::newRow("letters") << "abc"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "";
     QTest::newRow("full-width digits dropped") << QString::fromUtf8("１２") << "";
 }
 

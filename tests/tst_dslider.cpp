@@ -20,8 +20,8 @@ protected:
 
 void wheel(QWidget *widget, QPoint angleDelta)
 {
-    QWheelEvent event(QPointF(25, 80), widget->mapToGlobal(QPoint(25, 80)), QPoint(), angleDelta,
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(25, 80), widget->mapToGlobal(QPoint(25, 80)), QPoint(), angleDelta, Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -62,8 +62,8 @@ void TstDSlider::wheelMovesOneStepPerEvent_data()
     QTest::newRow("one notch up") << 90 << QList<QPoint>{{0, 120}} << 91 << 1 << 0 << 180;
     QTest::newRow("one notch down") << 90 << QList<QPoint>{{0, -120}} << 89 << 1 << 0 << 180;
     QTest::newRow("large delta") << 90 << QList<QPoint>{{0, 960}} << 91 << 1 << 0 << 180;
-    QTest::newRow("five small events")
-        << 90 << QList<QPoint>{{0, 24}, {0, 24}, {0, 24}, {0, 24}, {0, 24}} << 95 << 5 << 0 << 180;
+    QTest::newRow("five small events") << 90 << QList<QPoint>{{0, 24}, {0, 24}, {0, 24}, {0, 24}, {0, 24}} << 95 << 5
+                                       << 0 << 180;
     QTest::newRow("at the maximum") << 180 << QList<QPoint>{{0, 120}} << 180 << 0 << 0 << 180;
     QTest::newRow("horizontal wheel") << 90 << QList<QPoint>{{120, 0}} << 90 << 0 << 0 << 180;
     QTest::newRow("at the largest int") << highest << QList<QPoint>{{0, 120}} << highest << 0 << 0 << highest;

@@ -40,37 +40,37 @@ const QList<Edit> &edits()
 {
     static const QList<Edit> list = {
         {"home music level slid", "widget_vol", -1, "Slider_MusVol", Gesture::Key, "", Qt::Key_Up,
-         {"BD A5 00 03 01 01 29 D4"}},
+            {"BD A5 00 03 01 01 29 D4"}},
         {"home microphone level typed", "widget_vol", -1, "lineEdit_MicVol", Gesture::Type, "55", Qt::Key_unknown,
-         {"BD A5 00 03 02 01 37 C5"}},
+            {"BD A5 00 03 02 01 37 C5"}},
         {"home effect level typed past its maximum", "widget_vol", -1, "lineEdit_EffVol", Gesture::Type, "95",
-         Qt::Key_unknown, {"BD A5 00 03 03 01 46 B5"}},
+            Qt::Key_unknown, {"BD A5 00 03 03 01 46 B5"}},
         {"music band gain typed", "widget_Mus", 0, "lineEdit_gain3", Gesture::Type, "+6", Qt::Key_unknown,
-         {"BD A5 00 09 01 04 00 02 00 78 0A 03 E8 8B"}},
+            {"BD A5 00 09 01 04 00 02 00 78 0A 03 E8 8B"}},
         {"music EQ switch goes as band 0", "widget_Mus", 0, "toolButton_EqSw", Gesture::Click, "", Qt::Key_unknown,
-         {"BD A5 00 09 01 04 01 00 00 5A 0A 03 E8 AA"}},
+            {"BD A5 00 09 01 04 01 00 00 5A 0A 03 E8 AA"}},
         {"microphone gain fader", "widget_Mic", 1, "verticalSlider_f2", Gesture::Key, "", Qt::Key_Up,
-         {"BD A5 00 09 02 04 00 01 00 5B 0B 03 E8 A7"}},
+            {"BD A5 00 09 02 04 00 01 00 5B 0B 03 E8 A7"}},
         {"effect echo band type", "widget_Eff", 2, "toolButton_LS2", Gesture::Click, "", Qt::Key_unknown,
-         {"BD A5 00 09 03 04 00 01 01 5A 0C 03 E8 A5"}},
+            {"BD A5 00 09 03 04 00 01 01 5A 0C 03 E8 A5"}},
         {"effect reverb band from record 5", "widget_Eff", 2, "lineEdit_f5", Gesture::Type, "2000", Qt::Key_unknown,
-         {"BD A5 00 09 03 04 00 04 00 5A 0F 07 D0 B4"}},
+            {"BD A5 00 09 03 04 00 04 00 5A 0F 07 D0 B4"}},
         {"effect echo row sends the echo block", "widget_Eff", 2, "lineEdit_Echo_B_Vol_V", Gesture::Type, "40",
-         Qt::Key_unknown, {"BD A5 00 0B 03 21 14 16 18 28 1A 1B 15 17 1C F4"}},
+            Qt::Key_unknown, {"BD A5 00 0B 03 21 14 16 18 28 1A 1B 15 17 1C F4"}},
         {"effect reverb row sends the reverb block", "widget_Eff", 2, "lineEdit_Rev_Speed", Gesture::Type, "12",
-         Qt::Key_unknown, {"BD A5 00 0F 03 22 1D 1E 1F 20 21 22 23 24 25 26 27 28 04 38"}},
+            Qt::Key_unknown, {"BD A5 00 0F 03 22 1D 1E 1F 20 21 22 23 24 25 26 27 28 04 38"}},
         {"centre microphone send", "widget_Cen", 3, "lineEdit_CenToMic", Gesture::Type, "33", Qt::Key_unknown,
-         {"BD A5 00 03 04 06 21 D4"}},
+            {"BD A5 00 03 04 06 21 D4"}},
         {"subwoofer high cut in 16 bits", "widget_Sub", 4, "lineEdit_Hcut", Gesture::Type, "390", Qt::Key_unknown,
-         {"BD A5 00 04 05 06 01 86 6D"}},
+            {"BD A5 00 04 05 06 01 86 6D"}},
         {"surround microphone send slid", "widget_Sur", 5, "horizontalSlider_MusVol", Gesture::Key, "", Qt::Key_Up,
-         {"BD A5 00 03 07 06 0B E7"}},
+            {"BD A5 00 03 07 06 0B E7"}},
         {"main-out level", "widget_Main", 6, "lineEdit_Main", Gesture::Type, "66", Qt::Key_unknown,
-         {"BD A5 00 03 08 01 42 B4"}},
+            {"BD A5 00 03 08 01 42 B4"}},
         // Power-on 30 and live 40 follow the new maximum 25; the live level
         // is not sent, the power-on level goes before the maximum.
         {"music maximum below the live level", "SystemWindows", -1, "lineEdit_MusMaxVol_V", Gesture::Type, "25",
-         Qt::Key_unknown, {"BD A5 00 03 01 02 19 E3", "BD A5 00 03 01 03 19 E2"}},
+            Qt::Key_unknown, {"BD A5 00 03 01 02 19 E3", "BD A5 00 03 01 03 19 E2"}},
     };
     return list;
 }
@@ -154,8 +154,9 @@ void TestEditsOnTheWire::init()
     f.reset(new ShellFixture);
     QVERIFY(f->unit().isOpen());
     fixtureFor = QTest::currentTestFunction();
-    connect(&f->window(), &MainWindow::sigDisposeData, this,
-            [this](CommunicationType, SendPack &pack) { posted.append(pack.frame); }, Qt::DirectConnection);
+    connect(
+        &f->window(), &MainWindow::sigDisposeData, this,
+        [this](CommunicationType, SendPack &pack) { posted.append(pack.frame); }, Qt::DirectConnection);
     f->window().resize(1560, 900);
     f->window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f->window()));
@@ -204,15 +205,9 @@ void TestEditsOnTheWire::perform(const Edit &edit)
 
     posted.clear();
     switch (edit.gesture) {
-    case Gesture::Type:
-        TestSupport::typeInto(qobject_cast<QLineEdit *>(widget), edit.text);
-        break;
-    case Gesture::Key:
-        QTest::keyClick(widget, edit.key);
-        break;
-    case Gesture::Click:
-        QTest::mouseClick(widget, Qt::LeftButton);
-        break;
+    case Gesture::Type: TestSupport::typeInto(qobject_cast<QLineEdit *>(widget), edit.text); break;
+    case Gesture::Key: QTest::keyClick(widget, edit.key); break;
+    case Gesture::Click: QTest::mouseClick(widget, Qt::LeftButton); break;
     }
 }
 

@@ -97,7 +97,6 @@ private:
         const Qt::MouseButton button = qobject_cast<QAbstractSlider *>(w) ? Qt::RightButton : Qt::LeftButton;
         QTest::mouseClick(w, button, {}, QPoint(2, 2));
     }
-
 };
 
 void TestEffectWindows::init()
@@ -120,16 +119,26 @@ void TestEffectWindows::bandEditLandsInItsGroup_data()
     QTest::addColumn<QString>("field"); // gain, freq, q or type
     QTest::addColumn<int>("stored");
 
-    QTest::newRow("echo gain") << "lineEdit_gain2" << "3" << 1 << "gain" << 105;
-    QTest::newRow("reverb gain") << "lineEdit_gain5" << "-3dB" << 4 << "gain" << 75;
-    QTest::newRow("echo frequency") << "lineEdit_f3" << "7000" << 2 << "freq" << 7000;
-    QTest::newRow("reverb frequency") << "lineEdit_f6" << "2500Hz" << 5 << "freq" << 2500;
-    QTest::newRow("echo Q") << "lineEdit_q1" << "1.3" << 0 << "q" << 13;
-    QTest::newRow("reverb Q finer than a tenth") << "lineEdit_q4" << "0.75" << 3 << "q" << 7;
-    QTest::newRow("echo fader") << "verticalSlider_f3" << "" << 2 << "gain" << 91;
-    QTest::newRow("reverb fader") << "verticalSlider_f6" << "" << 5 << "gain" << 101;
-    QTest::newRow("echo type") << "toolButton_LS2" << "" << 1 << "type" << 1;
-    QTest::newRow("reverb type") << "toolButton_HS4" << "" << 3 << "type" << 2;
+    QTest::newRow("echo gain") << "lineEdit_gain2"
+                               << "3" << 1 << "gain" << 105;
+    QTest::newRow("reverb gain") << "lineEdit_gain5"
+                                 << "-3dB" << 4 << "gain" << 75;
+    QTest::newRow("echo frequency") << "lineEdit_f3"
+                                    << "7000" << 2 << "freq" << 7000;
+    QTest::newRow("reverb frequency") << "lineEdit_f6"
+                                      << "2500Hz" << 5 << "freq" << 2500;
+    QTest::newRow("echo Q") << "lineEdit_q1"
+                            << "1.3" << 0 << "q" << 13;
+    QTest::newRow("reverb Q finer than a tenth") << "lineEdit_q4"
+                                                 << "0.75" << 3 << "q" << 7;
+    QTest::newRow("echo fader") << "verticalSlider_f3"
+                                << "" << 2 << "gain" << 91;
+    QTest::newRow("reverb fader") << "verticalSlider_f6"
+                                  << "" << 5 << "gain" << 101;
+    QTest::newRow("echo type") << "toolButton_LS2"
+                               << "" << 1 << "type" << 1;
+    QTest::newRow("reverb type") << "toolButton_HS4"
+                                 << "" << 3 << "type" << 2;
 }
 
 void TestEffectWindows::bandEditLandsInItsGroup()
@@ -240,22 +249,36 @@ void TestEffectWindows::cutEditClampsAndKeepsPairOrder_data()
     QTest::addColumn<int>("chartCorner"); // -1: the page leaves the chart's corner alone
 
     // Before each case: reverb 3000..5000, echo 20..4567.
-    QTest::newRow("echo low typed") << 2 << "type" << "500" << 500 << "500HZ" << -1;
-    QTest::newRow("reverb high typed above range") << 1 << "type" << "30000" << 20000 << "20.0KHZ" << -1;
-    QTest::newRow("reverb low typed past its pair") << 0 << "type" << "9000" << 5000 << "5.0KHZ" << -1;
-    QTest::newRow("reverb high typed below its pair") << 1 << "type" << "500" << 3000 << "3.0KHZ" << -1;
-    QTest::newRow("echo high typed no number") << 3 << "type" << "abc" << 4000 << "4.0KHZ" << -1;
-    QTest::newRow("echo high typed in kilohertz") << 3 << "type" << "4.5k" << 4500 << "4.5KHZ" << -1;
-    QTest::newRow("kilohertz text left as shown") << 3 << "finish" << "" << 4567 << "4.6KHZ" << -1;
-    QTest::newRow("reverb high slider below its pair") << 1 << "key" << "home" << 3000 << "3.0KHZ" << 3000;
-    QTest::newRow("reverb low slider past its pair") << 0 << "key" << "end" << 5000 << "5.0KHZ" << 5000;
-    QTest::newRow("echo low slider to its end") << 2 << "key" << "end" << 1001 << "1.0KHZ" << 1001;
-    QTest::newRow("echo high-pass handle past range") << 2 << "drag" << "1500" << 1001 << "1.0KHZ" << 1001;
-    QTest::newRow("echo low-pass handle inside range") << 3 << "drag" << "9000" << 9000 << "9.0KHZ" << -1;
-    QTest::newRow("reverb low-pass handle onto low cut") << 1 << "drag" << "2500" << 3000 << "3.0KHZ" << 3000;
-    QTest::newRow("reverb high-pass handle past high cut") << 0 << "drag" << "6000" << 5000 << "5.0KHZ" << 5000;
-    QTest::newRow("reverb high-pass handle at its maximum past high cut")
-        << 0 << "drag" << "8000" << 5000 << "5.0KHZ" << 5000;
+    QTest::newRow("echo low typed") << 2 << "type"
+                                    << "500" << 500 << "500HZ" << -1;
+    QTest::newRow("reverb high typed above range") << 1 << "type"
+                                                   << "30000" << 20000 << "20.0KHZ" << -1;
+    QTest::newRow("reverb low typed past its pair") << 0 << "type"
+                                                    << "9000" << 5000 << "5.0KHZ" << -1;
+    QTest::newRow("reverb high typed below its pair") << 1 << "type"
+                                                      << "500" << 3000 << "3.0KHZ" << -1;
+    QTest::newRow("echo high typed no number") << 3 << "type"
+                                               << "abc" << 4000 << "4.0KHZ" << -1;
+    QTest::newRow("echo high typed in kilohertz") << 3 << "type"
+                                                  << "4.5k" << 4500 << "4.5KHZ" << -1;
+    QTest::newRow("kilohertz text left as shown") << 3 << "finish"
+                                                  << "" << 4567 << "4.6KHZ" << -1;
+    QTest::newRow("reverb high slider below its pair") << 1 << "key"
+                                                       << "home" << 3000 << "3.0KHZ" << 3000;
+    QTest::newRow("reverb low slider past its pair") << 0 << "key"
+                                                     << "end" << 5000 << "5.0KHZ" << 5000;
+    QTest::newRow("echo low slider to its end") << 2 << "key"
+                                                << "end" << 1001 << "1.0KHZ" << 1001;
+    QTest::newRow("echo high-pass handle past range") << 2 << "drag"
+                                                      << "1500" << 1001 << "1.0KHZ" << 1001;
+    QTest::newRow("echo low-pass handle inside range") << 3 << "drag"
+                                                       << "9000" << 9000 << "9.0KHZ" << -1;
+    QTest::newRow("reverb low-pass handle onto low cut") << 1 << "drag"
+                                                         << "2500" << 3000 << "3.0KHZ" << 3000;
+    QTest::newRow("reverb high-pass handle past high cut") << 0 << "drag"
+                                                           << "6000" << 5000 << "5.0KHZ" << 5000;
+    QTest::newRow("reverb high-pass handle at its maximum past high cut") << 0 << "drag"
+                                                                          << "8000" << 5000 << "5.0KHZ" << 5000;
 }
 
 void TestEffectWindows::cutEditClampsAndKeepsPairOrder()
@@ -268,9 +291,9 @@ void TestEffectWindows::cutEditClampsAndKeepsPairOrder()
     QFETCH(int, chartCorner);
 
     const char *const sliders[4] = {"H_Slider_Rev_LCut", "H_Slider_Rev_HCut", "H_Slider_Echo_LCut",
-                                    "H_Slider_Echo_HCut"};
+        "H_Slider_Echo_HCut"};
     const char *const fields[4] = {"lineEdit_Rev_LCut_V", "lineEdit_Rev_HCut_V", "lineEdit_Echo_LCut_V",
-                                   "lineEdit_Echo_HCut_V"};
+        "lineEdit_Echo_HCut_V"};
     qint32 *const values[4] = {&echo().lowCut2, &echo().highCut2, &echo().lowCut, &echo().highCut};
     const int params[4] = {LowCutParam, HighCutParam, EchoLowCutParam, EchoHighCutParam};
     const bool low = cut % 2 == 0;
@@ -338,15 +361,24 @@ void TestEffectWindows::paramRowStoresItsByte_data()
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("param");
 
-    QTest::newRow("echo volume typed above range") << 0 << "type" << "150" << 0 << 100 << int(EchoBlockParam);
-    QTest::newRow("echo repeat typed") << 2 << "type" << "77" << 4 << 77 << int(EchoBlockParam);
-    QTest::newRow("echo right delay typed no number") << 4 << "type" << "x" << 6 << 0 << int(EchoBlockParam);
-    QTest::newRow("echo delay slid") << 1 << "slide" << "7" << 2 << 7 << int(EchoBlockParam);
-    QTest::newRow("echo left delay slid") << 3 << "slide" << "40" << 5 << 40 << int(EchoBlockParam);
-    QTest::newRow("hidden echo row typed") << 6 << "type" << "55" << 1 << 55 << int(EchoBlockParam);
-    QTest::newRow("reverb volume typed") << 9 << "type" << "35" << 9 << 35 << int(ReverbBlockParam);
-    QTest::newRow("reverb type typed above range") << 21 << "type" << "12" << 21 << 4 << int(ReverbBlockParam);
-    QTest::newRow("reverb damping slid") << 19 << "slide" << "64" << 19 << 64 << int(ReverbBlockParam);
+    QTest::newRow("echo volume typed above range") << 0 << "type"
+                                                   << "150" << 0 << 100 << int(EchoBlockParam);
+    QTest::newRow("echo repeat typed") << 2 << "type"
+                                       << "77" << 4 << 77 << int(EchoBlockParam);
+    QTest::newRow("echo right delay typed no number") << 4 << "type"
+                                                      << "x" << 6 << 0 << int(EchoBlockParam);
+    QTest::newRow("echo delay slid") << 1 << "slide"
+                                     << "7" << 2 << 7 << int(EchoBlockParam);
+    QTest::newRow("echo left delay slid") << 3 << "slide"
+                                          << "40" << 5 << 40 << int(EchoBlockParam);
+    QTest::newRow("hidden echo row typed") << 6 << "type"
+                                           << "55" << 1 << 55 << int(EchoBlockParam);
+    QTest::newRow("reverb volume typed") << 9 << "type"
+                                         << "35" << 9 << 35 << int(ReverbBlockParam);
+    QTest::newRow("reverb type typed above range") << 21 << "type"
+                                                   << "12" << 21 << 4 << int(ReverbBlockParam);
+    QTest::newRow("reverb damping slid") << 19 << "slide"
+                                         << "64" << 19 << 64 << int(ReverbBlockParam);
 }
 
 void TestEffectWindows::paramRowStoresItsByte()
@@ -371,8 +403,8 @@ void TestEffectWindows::paramRowStoresItsByte()
     QCOMPARE(slider->value(), stored);
     // Nothing but that byte changed.
     QByteArray after = paramImage();
-    const int offset = int(reinterpret_cast<const char *>(&echo().effectParams[byte])
-                           - reinterpret_cast<const char *>(&AllData::param));
+    const int offset = int(
+        reinterpret_cast<const char *>(&echo().effectParams[byte]) - reinterpret_cast<const char *>(&AllData::param));
     after[offset] = before.at(offset);
     QCOMPARE(after, before);
 

@@ -62,7 +62,7 @@ void TstEqResponse::bandGainMatchesFigures()
     QFETCH(double, tolerance);
     const float actual = bandGain(type, f, f0, q, amplitude(gain));
     QVERIFY2(std::abs(actual - expected) <= tolerance,
-             qPrintable(QString("%1 dB, expected %2").arg(actual).arg(expected)));
+        qPrintable(QString("%1 dB, expected %2").arg(actual).arg(expected)));
 }
 
 void TstEqResponse::cutSectionsMatchFigures_data()
@@ -102,7 +102,7 @@ void TstEqResponse::cutSectionsMatchFigures()
     QVERIFY(slopeSections(lpfSlope, lpf));
     const float actual = filterGain(f, hpfFreq, hpf, lpfFreq, lpf);
     QVERIFY2(std::abs(actual - expected) <= tolerance,
-             qPrintable(QString("%1 dB, expected %2").arg(actual).arg(expected)));
+        qPrintable(QString("%1 dB, expected %2").arg(actual).arg(expected)));
 }
 
 void TstEqResponse::slopeOutsideTableLeavesSections()

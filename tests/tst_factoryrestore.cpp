@@ -158,7 +158,7 @@ void TestFactoryRestore::doesNotReadBackAfterADisconnect()
     QCoreApplication::sendPostedEvents();
 
     QCOMPARE(ShellFixture::framesFrom(f->unit(), synced),
-             (QList<QByteArray>{hex("BD A5 00 02 06 06 F3"), hex("BD A5 00 03 06 01 00 F8")}));
+        (QList<QByteArray>{hex("BD A5 00 02 06 06 F3"), hex("BD A5 00 03 06 01 00 F8")}));
     QCOMPARE(f->boxes().texts().count("设备连接完成！"), 1);
     QVERIFY(!f->boxes().texts().contains("恢复出厂成功！"));
     QVERIFY(!f->heartTimer()->isActive());

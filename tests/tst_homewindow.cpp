@@ -251,11 +251,16 @@ void TestHomeWindow::choosingTabRefreshesItsPage_data()
     // level field, on the effect page its echo-volume field.
     QTest::addColumn<QString>("levelField");
 
-    QTest::newRow("effect") << 2 << "EffectWindows" << "lineEdit_Echo_A_Rep_V";
-    QTest::newRow("centre") << 3 << "CenterWindows" << "lineEdit_Cen";
-    QTest::newRow("subwoofer") << 4 << "SubwooferWindows" << "lineEdit_SubVol";
-    QTest::newRow("surround") << 5 << "SurroundWindows" << "lineEdit_SurVol";
-    QTest::newRow("main out") << 6 << "MainOutWindows" << "lineEdit_Main";
+    QTest::newRow("effect") << 2 << "EffectWindows"
+                            << "lineEdit_Echo_A_Rep_V";
+    QTest::newRow("centre") << 3 << "CenterWindows"
+                            << "lineEdit_Cen";
+    QTest::newRow("subwoofer") << 4 << "SubwooferWindows"
+                               << "lineEdit_SubVol";
+    QTest::newRow("surround") << 5 << "SurroundWindows"
+                              << "lineEdit_SurVol";
+    QTest::newRow("main out") << 6 << "MainOutWindows"
+                              << "lineEdit_Main";
 }
 
 void TestHomeWindow::choosingTabRefreshesItsPage()
@@ -311,9 +316,12 @@ void TestHomeWindow::choosingMicrophoneTabShowsItsRecord()
 void TestHomeWindow::tabsHoldPagesInOrder()
 {
     const char *const pages[7][2] = {
-        {"widget_Mus", "MusicWindows"},       {"widget_Mic", "MicroPhoneWindows"},
-        {"widget_Eff", "EffectWindows"},      {"widget_Cen", "CenterWindows"},
-        {"widget_Sub", "SubwooferWindows"},   {"widget_Sur", "SurroundWindows"},
+        {"widget_Mus", "MusicWindows"},
+        {"widget_Mic", "MicroPhoneWindows"},
+        {"widget_Eff", "EffectWindows"},
+        {"widget_Cen", "CenterWindows"},
+        {"widget_Sub", "SubwooferWindows"},
+        {"widget_Sur", "SurroundWindows"},
         {"widget_Main", "MainOutWindows"},
     };
     auto *tabs = m_home->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
@@ -399,7 +407,7 @@ void TestHomeWindow::languageChangeSetsRowAndTabTexts()
     {
         ScopedCatalogue english(QStringLiteral(":/language/en.qm"));
         QVERIFY(english.isLoaded());
-        const QStringList englishTabs {"MUSIC", "MIC", "EFF", "CEN", "SUB", "SUR", "MAIN"};
+        const QStringList englishTabs{"MUSIC", "MIC", "EFF", "CEN", "SUB", "SUR", "MAIN"};
         for (int tab = 0; tab < 7; ++tab)
             QCOMPARE(tabs->tabText(tab), englishTabs.at(tab));
         QCOMPARE(musicLabel->text(), QStringLiteral("MUSIC"));

@@ -88,9 +88,10 @@ void TestLanguageSwitch::switchesToEnglishAndBack()
     QVERIFY(settingsLanguage().isEmpty());
 
     choose("英文(&E)");
-    QCOMPARE(menuTitles(), (QStringList{"Device(&E)", "Storage(&M)", "Call(&T)", "Language(&L)", "Setting(&S)", "About(&A)"}));
+    QCOMPARE(menuTitles(),
+        (QStringList{"Device(&E)", "Storage(&M)", "Call(&T)", "Language(&L)", "Setting(&S)", "About(&A)"}));
     for (const char *item : {"Connect(&C)", "Disconnect(&D)", "Computer...", "PC", "Chinese(&C)", "English(&E)",
-                             "Restore Factory(&R)", "Setting Vol(&S)", "Panel Lock(&L)", "ON", "OFF", "M1", "M8"})
+             "Restore Factory(&R)", "Setting Vol(&S)", "Panel Lock(&L)", "ON", "OFF", "M1", "M8"})
         QVERIFY2(f->action(item), item);
     QCOMPARE(f->window().windowTitle(), QString("Cantavox  V1.0.1(Disconnected)"));
     QVERIFY(f->action("English(&E)")->isChecked());

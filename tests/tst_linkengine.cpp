@@ -111,8 +111,8 @@ void LinkEngineTest::answerBeforeTheWriteIsNoReply()
     const CommunicationType source{SerialPortKind, unit->portName()};
     CommunicationExecute *engine = CommunicationExecute::instance();
     auto feed = [engine, source](const QByteArray &bytes) {
-        QMetaObject::invokeMethod(engine, "onReadData", Qt::BlockingQueuedConnection,
-                                  Q_ARG(CommunicationType, source), Q_ARG(QByteArray, bytes));
+        QMetaObject::invokeMethod(engine, "onReadData", Qt::BlockingQueuedConnection, Q_ARG(CommunicationType, source),
+            Q_ARG(QByteArray, bytes));
     };
     send(MusicModule, LevelParam, -1);
     QTRY_COMPARE(link->packets.size(), 1);
@@ -166,8 +166,8 @@ void LinkEngineTest::matchesFragmentedOrNoisyReplies_data()
     QTest::newRow("all data in two chunks") << int(ReadAllCommand) << 2 << QByteArray();
     QTest::newRow("acknowledgement in three chunks") << int(LockCommand) << 3 << QByteArray();
     QTest::newRow("noise before acknowledgement") << int(LockCommand) << 1 << TestSupport::hex("00 11 BD A5 22");
-    QTest::newRow("noise before all data, in two chunks") << int(ReadAllCommand) << 2
-                                                          << TestSupport::hex("BD A5 01 16 06");
+    QTest::newRow("noise before all data, in two chunks")
+        << int(ReadAllCommand) << 2 << TestSupport::hex("BD A5 01 16 06");
 }
 
 void LinkEngineTest::matchesFragmentedOrNoisyReplies()
@@ -197,8 +197,8 @@ void LinkEngineTest::keepsBuffersOfSourcesApart()
     const CommunicationType second{SerialPortKind, "TEST-SECOND"};
     CommunicationExecute *engine = CommunicationExecute::instance();
     auto feed = [engine](const CommunicationType &source, const QByteArray &bytes) {
-        QMetaObject::invokeMethod(engine, "onReadData", Qt::BlockingQueuedConnection,
-                                  Q_ARG(CommunicationType, source), Q_ARG(QByteArray, bytes));
+        QMetaObject::invokeMethod(engine, "onReadData", Qt::BlockingQueuedConnection, Q_ARG(CommunicationType, source),
+            Q_ARG(QByteArray, bytes));
     };
     feed(first, reply.left(104));
     feed(second, reply.mid(104));
@@ -246,8 +246,8 @@ void LinkEngineTest::boundsBufferOfAnIdleLine()
     const CommunicationType source{SerialPortKind, unit->portName()};
     const QByteArray noise(1000, char(0x5A));
     for (int chunk = 0; chunk < 20; ++chunk)
-        QMetaObject::invokeMethod(engine, "onReadData", Qt::BlockingQueuedConnection,
-                                  Q_ARG(CommunicationType, source), Q_ARG(QByteArray, noise));
+        QMetaObject::invokeMethod(engine, "onReadData", Qt::BlockingQueuedConnection, Q_ARG(CommunicationType, source),
+            Q_ARG(QByteArray, noise));
     QVERIFY2(largestBuffer <= 4096 + noise.size(), qPrintable(QString::number(largestBuffer)));
 
     send(MusicModule, LevelParam, -1);

@@ -222,11 +222,11 @@ void TestMainOutWindows::textsFollowLanguageChange_data()
     QTest::addColumn<QStringList>("texts"); // Main, MusVol, MicVol, EffVol, LeftMute, RightMute, Switch, reset
 
     QTest::newRow("Chinese") << ":/language/ch.qm"
-                             << QStringList{"主输出音量：",   "音乐派送音量:", "麦克风派送音量：", "效果派送音量：",
-                                            "左静音",         "右静音",        "相位",             "EQ-复位"};
+                             << QStringList{"主输出音量：", "音乐派送音量:", "麦克风派送音量：", "效果派送音量：",
+                                    "左静音", "右静音", "相位", "EQ-复位"};
     QTest::newRow("English") << ":/language/en.qm"
-                             << QStringList{"Main Vol:", "To Mus Vol:", "To Mic Vol:", "To Eff Vol:",
-                                            "Left Mute", "Right Mute",  "Phase",       "EQ-Reset"};
+                             << QStringList{"Main Vol:", "To Mus Vol:", "To Mic Vol:", "To Eff Vol:", "Left Mute",
+                                    "Right Mute", "Phase", "EQ-Reset"};
 }
 
 void TestMainOutWindows::textsFollowLanguageChange()
@@ -240,7 +240,7 @@ void TestMainOutWindows::textsFollowLanguageChange()
         ScopedCatalogue translator(catalogue);
         QVERIFY(translator.isLoaded());
         for (const char *name : {"label_Main", "label_MusVol", "label_MicVol", "label_EffVol", "label_Switch_LeftMute",
-                                 "label_Switch_RightMute", "label_Switch"})
+                 "label_Switch_RightMute", "label_Switch"})
             shown << child<QLabel>(name)->text();
         shown << child<QToolButton>("toolButton_reset")->text();
         QCOMPARE(child<QToolButton>("toolButton_HS5")->text(), QString("HS"));

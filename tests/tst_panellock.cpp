@@ -76,12 +76,12 @@ void TestPanelLock::verifyLocked(bool locked) const
         }
     }
     const QList<QAction *> bar = f->window().menuBar()->actions();
-    QCOMPARE(bar.at(0)->isEnabled(), true); // device
+    QCOMPARE(bar.at(0)->isEnabled(), true);            // device
     QCOMPARE(bar.at(1)->menu()->isEnabled(), !locked); // store
     QCOMPARE(bar.at(2)->menu()->isEnabled(), !locked); // recall
     QCOMPARE(bar.at(3)->menu()->isEnabled(), !locked); // language
-    QCOMPARE(bar.at(4)->isEnabled(), true); // settings
-    QCOMPARE(bar.at(5)->isEnabled(), !locked); // About
+    QCOMPARE(bar.at(4)->isEnabled(), true);            // settings
+    QCOMPARE(bar.at(5)->isEnabled(), !locked);         // About
     QCOMPARE(f->action("恢复出厂设置(&R)")->isEnabled(), !locked);
     QCOMPARE(f->action("音量设置(&S)")->isEnabled(), !locked);
     QVERIFY(f->action("连接(&C)")->isEnabled());
@@ -118,7 +118,7 @@ void TestPanelLock::locksAndUnlocksThePanel()
     verifyLocked(false);
     QVERIFY(f->unit().waitForFrames(sent + 2));
     QCOMPARE(ShellFixture::framesFrom(f->unit(), sent),
-             (QList<QByteArray>{hex("BD A5 00 03 06 07 01 F1"), hex("BD A5 00 03 06 07 00 F2")}));
+        (QList<QByteArray>{hex("BD A5 00 03 06 07 01 F1"), hex("BD A5 00 03 06 07 00 F2")}));
 }
 
 void TestPanelLock::locksLocallyWhileNotConnected()

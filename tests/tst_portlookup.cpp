@@ -26,13 +26,12 @@ void PortLookupTest::ch340KnownByNameOrUsbIds_data()
     QTest::newRow("chip named, no ids") << "USB-SERIAL CH340" << 0 << 0 << true << "USB-SERIAL CH340";
     QTest::newRow("chip named, other ids") << "USB-SERIAL CH340" << 0x0403 << 0x6001 << true << "USB-SERIAL CH340";
     QTest::newRow("chip named, CH340 ids") << "USB-SERIAL CH340" << 0x1a86 << 0x7523 << true << "USB-SERIAL CH340";
-    QTest::newRow("CH340 ids, product string") << "USB2.0-Serial" << 0x1a86 << 0x7523 << true
-                                               << "USB-SERIAL CH340 (USB2.0-Serial)";
+    QTest::newRow("CH340 ids, product string")
+        << "USB2.0-Serial" << 0x1a86 << 0x7523 << true << "USB-SERIAL CH340 (USB2.0-Serial)";
     QTest::newRow("CH340 ids, no description") << "" << 0x1a86 << 0x7523 << true << "USB-SERIAL CH340";
     QTest::newRow("FTDI adapter") << "FT232R USB UART" << 0x0403 << 0x6001 << false << "FT232R USB UART";
     QTest::newRow("CH340 vendor, other product") << "USB Serial" << 0x1a86 << 0x5523 << false << "USB Serial";
-    QTest::newRow("chip named in lower case") << "usb-serial ch340" << 0x0403 << 0x6001 << false
-                                              << "usb-serial ch340";
+    QTest::newRow("chip named in lower case") << "usb-serial ch340" << 0x0403 << 0x6001 << false << "usb-serial ch340";
 }
 
 void PortLookupTest::ch340KnownByNameOrUsbIds()

@@ -51,20 +51,24 @@ void TestReplyMatcher::cutsReplyOutOfBuffer_data()
 
     const QByteArray ack = hex("BD A5 00 02 01 01 FD");
     QTest::newRow("reply alone") << ack << ack << true << hex("01 01 FD") << QByteArray();
-    QTest::newRow("noise before") << ack << hex("00 13 BD BD A5 00 02 01 01 FD") << true << hex("01 01 FD") << QByteArray();
+    QTest::newRow("noise before") << ack << hex("00 13 BD BD A5 00 02 01 01 FD") << true << hex("01 01 FD")
+                                  << QByteArray();
     QTest::newRow("heartbeat after") << ack << hex("BD A5 00 02 01 01 FD BD A5 00 01 FA 05") << true << hex("01 01 FD")
                                      << hex("BD A5 00 01 FA 05");
     QTest::newRow("heartbeat echo") << hex("BD A5 00 01 FA 05") << hex("BD A5 00 01 FA 05") << true << hex("FA 05")
                                     << QByteArray();
-    QTest::newRow("other acknowledgement") << ack << hex("BD A5 00 02 01 02 FC") << false << QByteArray() << QByteArray();
-    QTest::newRow("start of reply kept") << ack << hex("BD A5 00 02 01") << false << QByteArray() << hex("BD A5 00 02 01");
-    QTest::newRow("noise then start of reply") << ack << hex("11 22 BD A5 00") << false << QByteArray() << hex("BD A5 00");
+    QTest::newRow("other acknowledgement")
+        << ack << hex("BD A5 00 02 01 02 FC") << false << QByteArray() << QByteArray();
+    QTest::newRow("start of reply kept") << ack << hex("BD A5 00 02 01") << false << QByteArray()
+                                         << hex("BD A5 00 02 01");
+    QTest::newRow("noise then start of reply")
+        << ack << hex("11 22 BD A5 00") << false << QByteArray() << hex("BD A5 00");
     QTest::newRow("noise alone") << ack << hex("11 22 33") << false << QByteArray() << QByteArray();
 
     const QByteArray all = allDataFrame();
     const QByteArray allReply = hex("BD A5 01 16 06 02");
-    QTest::newRow("long reply incomplete") << allReply << hex("01 02 03 04 05 06 07") + all.left(104) << false
-                                           << QByteArray() << all.left(104);
+    QTest::newRow("long reply incomplete")
+        << allReply << hex("01 02 03 04 05 06 07") + all.left(104) << false << QByteArray() << all.left(104);
     QTest::newRow("long reply complete") << allReply << all + hex("BD A5") << true << all.mid(4, 279) << hex("BD A5");
     // A long reply is taken only with its checksum byte, so the packet always
     // ends with it and no stray byte is left behind.
@@ -74,7 +78,8 @@ void TestReplyMatcher::cutsReplyOutOfBuffer_data()
     const QByteArray eq = musicEqBlockFrame();
     QTest::newRow("EQ block") << hex("BD A5 00 25 01 10") << eq << true << eq.mid(4, 38) << QByteArray();
 
-    QTest::newRow("no pattern, three bytes") << QByteArray() << hex("01 02 03") << true << QByteArray() << hex("01 02 03");
+    QTest::newRow("no pattern, three bytes")
+        << QByteArray() << hex("01 02 03") << true << QByteArray() << hex("01 02 03");
     QTest::newRow("no pattern, one byte") << QByteArray() << hex("01") << true << QByteArray() << QByteArray();
 }
 

@@ -110,13 +110,15 @@ void TestRequestFrames::buildsFrameAndReplyPattern_data()
     row("effect power-on", EffectModule, PowerOnLevelParam, -1, "BDA5 0003 03 02 16 E4", "BDA5 0002 03 02 FA");
     row("effect maximum", EffectModule, MaxLevelParam, -1, "BDA5 0003 03 03 48 B1", "BDA5 0002 03 03 F9");
     row("effect band 1", EffectModule, EqBandParam, 1, "BDA5 0009 03 04 01 01 01 5B 0D 044E 3B", "BDA5 0002 03 04 F8");
-    row("effect band 4 names record 5", EffectModule, EqBandParam, 4, "BDA5 0009 03 04 01 04 01 5B 10 0451 32", "BDA5 0002 03 04 F8");
+    row("effect band 4 names record 5", EffectModule, EqBandParam, 4, "BDA5 0009 03 04 01 04 01 5B 10 0451 32",
+        "BDA5 0002 03 04 F8");
     row("effect reverb low cut", EffectModule, LowCutParam, -1, "BDA5 0004 03 05 012C CA", "BDA5 0002 03 05 F7");
     row("effect reverb high cut", EffectModule, HighCutParam, -1, "BDA5 0004 03 06 2328 AB", "BDA5 0002 03 06 F6");
     row("effect echo low cut", EffectModule, EchoLowCutParam, -1, "BDA5 0004 03 07 0066 8F", "BDA5 0002 03 07 F5");
     row("effect echo high cut", EffectModule, EchoHighCutParam, -1, "BDA5 0004 03 08 4652 5C", "BDA5 0002 03 08 F4");
     row("effect EQ reset", EffectModule, EqResetParam, -1, "BDA5 0002 03 10 EC", "BDA5 0020 03 10");
-    row("effect echo block", EffectModule, EchoBlockParam, -1, "BDA5 000B 03 21 30 32 34 35 36 37 31 33 38 07", "BDA5 0002 03 21 DB");
+    row("effect echo block", EffectModule, EchoBlockParam, -1, "BDA5 000B 03 21 30 32 34 35 36 37 31 33 38 07",
+        "BDA5 0002 03 21 DB");
     row("effect reverb block", EffectModule, ReverbBlockParam, -1,
         "BDA5 000F 03 22 39 3A 3B 3C 3D 3E 3F 40 41 42 43 44 45 A7", "BDA5 0002 03 22 DA");
 
@@ -148,7 +150,8 @@ void TestRequestFrames::buildsFrameAndReplyPattern_data()
     row("lock", SystemModule, LockCommand, -1, "BDA5 0003 06 07 01 F1", "BDA5 0002 06 07 F2");
 
     row("surround level", SurroundModule, LevelParam, -1, "BDA5 0003 07 01 2E C9", "BDA5 0002 07 01 F7");
-    row("surround band 3", SurroundModule, EqBandParam, 3, "BDA5 0009 07 04 00 03 00 5D 13 051A 62", "BDA5 0002 07 04 F4");
+    row("surround band 3", SurroundModule, EqBandParam, 3, "BDA5 0009 07 04 00 03 00 5D 13 051A 62",
+        "BDA5 0002 07 04 F4");
     row("surround music send", SurroundModule, MusicSendParam, -1, "BDA5 0003 07 05 3D B6", "BDA5 0002 07 05 F3");
     row("surround mic send", SurroundModule, MicSendParam, -1, "BDA5 0003 07 06 3E B4", "BDA5 0002 07 06 F2");
     row("surround effect send", SurroundModule, EffectSendParam, -1, "BDA5 0003 07 07 3F B2", "BDA5 0002 07 07 F1");
@@ -215,7 +218,8 @@ void TestRequestFrames::bandFrameOfAFlatPeakingBand()
     music.gain[0] = 90;
     music.q[0] = 4;
     music.freq[0] = 50;
-    QCOMPARE(AllData::buildSendPack(MusicModule, EqBandParam, 0).frame.toHex(' '), hex("BD A5 00 09 01 04 00 00 00 5A 04 00 32 6A").toHex(' '));
+    QCOMPARE(AllData::buildSendPack(MusicModule, EqBandParam, 0).frame.toHex(' '),
+        hex("BD A5 00 09 01 04 00 00 00 5A 04 00 32 6A").toHex(' '));
 }
 
 QTEST_APPLESS_MAIN(TestRequestFrames)

@@ -99,10 +99,10 @@ void SendQueueTest::keepsEditsOfDistinctBandsAndModes_data()
     QTest::addColumn<QVector<int>>("second");
     QTest::addColumn<bool>("merged");
 
-    QTest::newRow("two bands of one channel") << QVector<int>{MusicModule, EqBandParam, 1}
-                                              << QVector<int>{MusicModule, EqBandParam, 2} << false;
-    QTest::newRow("echo and reverb band") << QVector<int>{EffectModule, EqBandParam, 0}
-                                          << QVector<int>{EffectModule, EqBandParam, 3} << false;
+    QTest::newRow("two bands of one channel")
+        << QVector<int>{MusicModule, EqBandParam, 1} << QVector<int>{MusicModule, EqBandParam, 2} << false;
+    QTest::newRow("echo and reverb band")
+        << QVector<int>{EffectModule, EqBandParam, 0} << QVector<int>{EffectModule, EqBandParam, 3} << false;
     QTest::newRow("store of two modes") << QVector<int>{SystemModule, StoreCommand, 1}
                                         << QVector<int>{SystemModule, StoreCommand, 2} << false;
     QTest::newRow("one band dragged") << QVector<int>{MicrophoneModule, EqBandParam, 3}

@@ -86,14 +86,19 @@ void TestStartup::installsTheCatalogueOfTheSetting_data()
 
     const QStringList chinese{"设备(&E)", "存储(&M)", "调用(&T)", "语言(&L)", "设置(&S)", "帮助(&A)"};
     const QStringList english{"Device(&E)", "Storage(&M)", "Call(&T)", "Language(&L)", "Setting(&S)", "About(&A)"};
-    QTest::newRow("no settings file") << false << QString() << 0 << "zh_CN" << chinese
-                                      << "Cantavox  V1.0.1(未连接)" << "M1";
-    QTest::newRow("0") << true << "0" << 0 << "zh_CN" << chinese << "Cantavox  V1.0.1(未连接)" << "M1";
-    QTest::newRow("1") << true << "1" << 1 << "en_US" << english << "Cantavox  V1.0.1(Disconnected)" << "M1";
-    QTest::newRow("empty") << true << "" << 0 << "zh_CN" << chinese << "Cantavox  V1.0.1(未连接)" << "M1";
-    QTest::newRow("abc") << true << "abc" << 0 << "zh_CN" << chinese << "Cantavox  V1.0.1(未连接)" << "M1";
+    QTest::newRow("no settings file") << false << QString() << 0 << "zh_CN" << chinese << "Cantavox  V1.0.1(未连接)"
+                                      << "M1";
+    QTest::newRow("0") << true << "0" << 0 << "zh_CN" << chinese << "Cantavox  V1.0.1(未连接)"
+                       << "M1";
+    QTest::newRow("1") << true << "1" << 1 << "en_US" << english << "Cantavox  V1.0.1(Disconnected)"
+                       << "M1";
+    QTest::newRow("empty") << true << "" << 0 << "zh_CN" << chinese << "Cantavox  V1.0.1(未连接)"
+                           << "M1";
+    QTest::newRow("abc") << true << "abc" << 0 << "zh_CN" << chinese << "Cantavox  V1.0.1(未连接)"
+                         << "M1";
     // No catalogue: the construction texts stay, the title has no state.
-    QTest::newRow("7") << true << "7" << 7 << QString() << chinese << "Cantavox  V1.0.1" << "1";
+    QTest::newRow("7") << true << "7" << 7 << QString() << chinese << "Cantavox  V1.0.1"
+                       << "1";
 }
 
 void TestStartup::installsTheCatalogueOfTheSetting()

@@ -36,7 +36,7 @@ void TestStoreLog::linesStartWithSourcePlace_data()
                                    << QStringList{R"(setAnalysisFuncData "bda50001fa05" "bda50001fa05")"};
     QTest::newRow("EQ block length") << int(MatchEqBlock) << "share/replymatcher"
                                      << QStringList{R"(setAnalysisFuncData "bda500250110" "bda500250110")",
-                                                    R"(解析数据1 37 2)"};
+                                            R"(解析数据1 37 2)"};
     QTest::newRow("dump reader") << int(ReadDump) << "share/fulldump"
                                  << QStringList{R"(测试数据 "(00){276}")", R"(测试数据 "(00){13}")"};
     QTest::newRow("volume snapshot") << int(ReadVolumes) << "share/fulldump" << QStringList{R"(测试数据 "(01){9}")"};
@@ -54,9 +54,7 @@ void TestStoreLog::linesStartWithSourcePlace()
     QByteArray buffer;
     QByteArray packet;
     switch (action) {
-    case BuildHeartbeat:
-        AllData::buildSendPack(HeartbeatModule, 0, -1);
-        break;
+    case BuildHeartbeat: AllData::buildSendPack(HeartbeatModule, 0, -1); break;
     case MatchHeartbeat:
         buffer = hex("BD A5 00 01 FA 05");
         AllData::setAnalysisFuncData(buffer, buffer, packet);
@@ -69,9 +67,7 @@ void TestStoreLog::linesStartWithSourcePlace()
         buffer = QByteArray(AllData::FullDumpSize, '\0');
         AllData::unpackFullDump(buffer);
         break;
-    case ReadVolumes:
-        AllData::unpackSystemVolumes(QByteArray(AllData::SystemVolumeSize, '\x01'));
-        break;
+    case ReadVolumes: AllData::unpackSystemVolumes(QByteArray(AllData::SystemVolumeSize, '\x01')); break;
     }
 }
 

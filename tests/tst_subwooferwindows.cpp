@@ -104,27 +104,48 @@ void TestSubwooferWindows::typedRowStoresClampedValue_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("param"); // 0: nothing announced
 
-    QTest::newRow("level above range") << "SubVol" << "90" << 80 << "80" << int(LevelParam);
-    QTest::newRow("level not an integer") << "SubVol" << "5a" << 0 << "0" << int(LevelParam);
-    QTest::newRow("level negative") << "SubVol" << "-3" << 0 << "0" << int(LevelParam);
-    QTest::newRow("level empty") << "SubVol" << "" << 0 << "0" << int(LevelParam);
-    QTest::newRow("level unchanged") << "SubVol" << "40" << 40 << "40" << 0;
-    QTest::newRow("low cut") << "Lcut" << "120Hz" << 120 << "120Hz" << int(LowCutParam);
-    QTest::newRow("low cut above high cut") << "Lcut" << "500" << 300 << "300Hz" << int(LowCutParam);
-    QTest::newRow("low cut below range") << "Lcut" << "10" << 20 << "20Hz" << int(LowCutParam);
-    QTest::newRow("low cut with decimal point") << "Lcut" << "150.5" << 20 << "20Hz" << int(LowCutParam);
-    QTest::newRow("low cut unchanged") << "Lcut" << "50" << 50 << "50" << 0;
-    QTest::newRow("high cut below low cut") << "Hcut" << "10" << 50 << "50Hz" << int(HighCutParam);
-    QTest::newRow("high cut above range") << "Hcut" << "1000" << 400 << "400Hz" << int(HighCutParam);
-    QTest::newRow("high cut unchanged") << "Hcut" << "300" << 300 << "300" << 0;
-    QTest::newRow("delay in ms") << "Delay" << "5.5" << 55 << "5.5ms" << int(DelayParam);
-    QTest::newRow("delay below a millisecond") << "Delay" << "0.3" << 3 << "0.3ms" << int(DelayParam);
-    QTest::newRow("delay finer digits dropped") << "Delay" << "5.57" << 55 << "5.5ms" << int(DelayParam);
-    QTest::newRow("delay above range") << "Delay" << "12" << 100 << "10.0ms" << int(DelayParam);
-    QTest::newRow("delay huge") << "Delay" << "99999999999999999999" << 100 << "10.0ms" << int(DelayParam);
-    QTest::newRow("delay negative") << "Delay" << "-2" << 0 << "0.0ms" << int(DelayParam);
-    QTest::newRow("delay without digits") << "Delay" << "ms" << 0 << "0.0ms" << int(DelayParam);
-    QTest::newRow("delay unchanged is sent again") << "Delay" << "0" << 0 << "0.0ms" << int(DelayParam);
+    QTest::newRow("level above range") << "SubVol"
+                                       << "90" << 80 << "80" << int(LevelParam);
+    QTest::newRow("level not an integer") << "SubVol"
+                                          << "5a" << 0 << "0" << int(LevelParam);
+    QTest::newRow("level negative") << "SubVol"
+                                    << "-3" << 0 << "0" << int(LevelParam);
+    QTest::newRow("level empty") << "SubVol"
+                                 << "" << 0 << "0" << int(LevelParam);
+    QTest::newRow("level unchanged") << "SubVol"
+                                     << "40" << 40 << "40" << 0;
+    QTest::newRow("low cut") << "Lcut"
+                             << "120Hz" << 120 << "120Hz" << int(LowCutParam);
+    QTest::newRow("low cut above high cut") << "Lcut"
+                                            << "500" << 300 << "300Hz" << int(LowCutParam);
+    QTest::newRow("low cut below range") << "Lcut"
+                                         << "10" << 20 << "20Hz" << int(LowCutParam);
+    QTest::newRow("low cut with decimal point") << "Lcut"
+                                                << "150.5" << 20 << "20Hz" << int(LowCutParam);
+    QTest::newRow("low cut unchanged") << "Lcut"
+                                       << "50" << 50 << "50" << 0;
+    QTest::newRow("high cut below low cut") << "Hcut"
+                                            << "10" << 50 << "50Hz" << int(HighCutParam);
+    QTest::newRow("high cut above range") << "Hcut"
+                                          << "1000" << 400 << "400Hz" << int(HighCutParam);
+    QTest::newRow("high cut unchanged") << "Hcut"
+                                        << "300" << 300 << "300" << 0;
+    QTest::newRow("delay in ms") << "Delay"
+                                 << "5.5" << 55 << "5.5ms" << int(DelayParam);
+    QTest::newRow("delay below a millisecond") << "Delay"
+                                               << "0.3" << 3 << "0.3ms" << int(DelayParam);
+    QTest::newRow("delay finer digits dropped") << "Delay"
+                                                << "5.57" << 55 << "5.5ms" << int(DelayParam);
+    QTest::newRow("delay above range") << "Delay"
+                                       << "12" << 100 << "10.0ms" << int(DelayParam);
+    QTest::newRow("delay huge") << "Delay"
+                                << "99999999999999999999" << 100 << "10.0ms" << int(DelayParam);
+    QTest::newRow("delay negative") << "Delay"
+                                    << "-2" << 0 << "0.0ms" << int(DelayParam);
+    QTest::newRow("delay without digits") << "Delay"
+                                          << "ms" << 0 << "0.0ms" << int(DelayParam);
+    QTest::newRow("delay unchanged is sent again") << "Delay"
+                                                   << "0" << 0 << "0.0ms" << int(DelayParam);
 }
 
 void TestSubwooferWindows::typedRowStoresClampedValue()
@@ -339,9 +360,9 @@ void TestSubwooferWindows::textsFollowLanguageChange()
     {
         ScopedCatalogue translator(catalogue);
         QVERIFY(translator.isLoaded());
-        shown = QStringList{child<QLabel>("label_Lcut")->text(),   child<QLabel>("label_Hcut")->text(),
-                            child<QLabel>("label_SubVol")->text(), child<QLabel>("label_Delay")->text(),
-                            child<QLabel>("label_Phase")->text(),  child<QToolButton>("toolButton_EqSw")->text()};
+        shown = QStringList{child<QLabel>("label_Lcut")->text(), child<QLabel>("label_Hcut")->text(),
+            child<QLabel>("label_SubVol")->text(), child<QLabel>("label_Delay")->text(),
+            child<QLabel>("label_Phase")->text(), child<QToolButton>("toolButton_EqSw")->text()};
         QCOMPARE(child<QToolButton>("toolButton_LS1")->text(), QString("LS"));
     }
     QCOMPARE(shown, texts);

@@ -81,7 +81,7 @@ void TestSystemWindows::init()
         m_events << noticeEvent(msg.module, msg.param, msg.index);
     });
     connect(m_page, &SystemWindows::sigSliderValue, this,
-            [this](int num) { m_events << QStringLiteral("level %1").arg(num); });
+        [this](int num) { m_events << QStringLiteral("level %1").arg(num); });
     connect(m_home, &HomeWindow::sigDataChange, this, [this] { m_events << QStringLiteral("home notice"); });
     m_home->updateFromData();
     m_page->updateFromData();
@@ -150,8 +150,9 @@ void TestSystemWindows::loweredMaximumPullsLevelsDown()
     QCOMPARE(field(channel)->text(), QStringLiteral("30"));
     QCOMPARE(slider(channel + 3)->value(), 30);
     QCOMPARE(field(channel + 3)->text(), QStringLiteral("30"));
-    QCOMPARE(record(), QStringList({noticeEvent(module, PowerOnLevelParam), QStringLiteral("level %1").arg(channel),
-                                    noticeEvent(module, MaxLevelParam)}));
+    QCOMPARE(record(),
+        QStringList({noticeEvent(module, PowerOnLevelParam), QStringLiteral("level %1").arg(channel),
+            noticeEvent(module, MaxLevelParam)}));
 
     // The home page's row follows without a notice of its own.
     const char *const rowKeys[3] = {"Mus", "Mic", "Eff"};
@@ -174,8 +175,8 @@ void TestSystemWindows::faderDragSendsEveryStep()
     QCOMPARE(int(AllData::param.channel[0].powerOnVolume), 30);
     QCOMPARE(int(AllData::param.channel[0].volume), 30);
     const QStringList events = record();
-    QCOMPARE(events.count(noticeEvent(MusicModule, MaxLevelParam)), 50); // 79 .. 30
-    QCOMPARE(events.count(QStringLiteral("level 0")), 30); // 59 .. 30
+    QCOMPARE(events.count(noticeEvent(MusicModule, MaxLevelParam)), 50);     // 79 .. 30
+    QCOMPARE(events.count(QStringLiteral("level 0")), 30);                   // 59 .. 30
     QCOMPARE(events.count(noticeEvent(MusicModule, PowerOnLevelParam)), 20); // 49 .. 30
     QCOMPARE(events.count(), 100);
 }
@@ -192,7 +193,7 @@ void TestSystemWindows::raisedMaximumSendsOnlyMaximum()
     QCOMPARE(int(AllData::param.channel[1].maxVolume), 70);
     QCOMPARE(int(AllData::param.channel[1].powerOnVolume), 35);
     QCOMPARE(int(AllData::param.channel[1].volume), 38);
-    QCOMPARE(record(), QStringList {noticeEvent(MicrophoneModule, MaxLevelParam)});
+    QCOMPARE(record(), QStringList{noticeEvent(MicrophoneModule, MaxLevelParam)});
 }
 
 void TestSystemWindows::powerOnAboveMaximumFallsBack_data()
@@ -231,7 +232,7 @@ void TestSystemWindows::powerOnAboveMaximumFallsBack()
     QCOMPARE(slider(channel + 3)->value(), stored);
     QCOMPARE(field(channel + 3)->text(), QString::number(stored));
     QCOMPARE(int(AllData::param.channel[channel].maxVolume), 45);
-    QCOMPARE(record(), QStringList {noticeEvent(MusicModule + channel, PowerOnLevelParam)});
+    QCOMPARE(record(), QStringList{noticeEvent(MusicModule + channel, PowerOnLevelParam)});
 }
 
 void TestSystemWindows::typedMaximumIsLimited_data()
@@ -239,10 +240,14 @@ void TestSystemWindows::typedMaximumIsLimited_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("above range") << "150" << "80";
-    QTest::newRow("leading zeros") << "0075" << "75";
-    QTest::newRow("letters are kept out") << "6a5" << "65";
-    QTest::newRow("zero") << "0" << "0";
+    QTest::newRow("above range") << "150"
+                                 << "80";
+    QTest::newRow("leading zeros") << "0075"
+                                   << "75";
+    QTest::newRow("letters are kept out") << "6a5"
+                                          << "65";
+    QTest::newRow("zero") << "0"
+                          << "0";
 }
 
 void TestSystemWindows::typedMaximumIsLimited()
@@ -312,7 +317,8 @@ void TestSystemWindows::languageChangeSetsCaptions()
         QCOMPARE(label("label_MicInitVol_N"), QStringLiteral("Mic Init Vol:"));
         QCOMPARE(label("label_EffInitVol_N"), QStringLiteral("Eff Init Vol:"));
         QCOMPARE(label("label_set"), QStringLiteral("Setting"));
-        auto button = [this](const char *name) { return m_page->findChild<QToolButton *>(QLatin1String(name))->text(); };
+        auto button = [this](
+                          const char *name) { return m_page->findChild<QToolButton *>(QLatin1String(name))->text(); };
         QCOMPARE(button("toolButton_RestoreFactory"), QStringLiteral("Restore Factory"));
         QCOMPARE(button("toolButton_mute"), QStringLiteral("静音"));
         QCOMPARE(button("toolButton_Skin"), QStringLiteral("夜间"));
@@ -345,16 +351,16 @@ void TestSystemWindows::skinButtonWritesSkinKey()
     skinButton->click();
     QCOMPARE(AllData::skin, 0);
     QCOMPARE(QSettings(QStringLiteral("translations/user.ini"), QSettings::IniFormat).value("config/SKIN").toString(),
-             QStringLiteral("00"));
+        QStringLiteral("00"));
     skinButton->click();
     QCOMPARE(AllData::skin, 1);
     QCOMPARE(QSettings(QStringLiteral("translations/user.ini"), QSettings::IniFormat).value("config/SKIN").toString(),
-             QStringLiteral("01"));
+        QStringLiteral("01"));
     AllData::skin = 12;
     skinButton->click();
     QCOMPARE(AllData::skin, 12);
     QCOMPARE(QSettings(QStringLiteral("translations/user.ini"), QSettings::IniFormat).value("config/SKIN").toString(),
-             QStringLiteral("0c"));
+        QStringLiteral("0c"));
 
     QCOMPARE(skinChanges.count(), 3);
     // The button's text follows at the next language change only.

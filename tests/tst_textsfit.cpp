@@ -93,8 +93,9 @@ public:
         if (need > room.width())
             tooSmall(w, text, QSizeF(need, 0), QSize(room.width(), 0));
         else
-            checkUncovered(w, text, QStyle::alignedRect(w->layoutDirection(), alignment & Qt::AlignHorizontal_Mask,
-                                                        QSize(need, room.height()), room));
+            checkUncovered(w, text,
+                QStyle::alignedRect(w->layoutDirection(), alignment & Qt::AlignHorizontal_Mask,
+                    QSize(need, room.height()), room));
     }
 
     // A text of `need` pixels the widget paints itself into `room` pixels.
@@ -110,11 +111,11 @@ private:
     void tooSmall(const QWidget *w, const QString &text, QSizeF need, QSize room)
     {
         report(w, text,
-               QStringLiteral("needs %1x%2, has %3x%4")
-                   .arg(qCeil(need.width()))
-                   .arg(qCeil(need.height()))
-                   .arg(room.width())
-                   .arg(room.height()));
+            QStringLiteral("needs %1x%2, has %3x%4")
+                .arg(qCeil(need.width()))
+                .arg(qCeil(need.height()))
+                .arg(room.width())
+                .arg(room.height()));
     }
 
     // The middle line of the drawn text stays inside the edges of the
@@ -171,8 +172,8 @@ void checkLabel(FitCheck &check, const QLabel *label)
         || !label->picture(Qt::ReturnByValue).isNull())
         return;
     check.text(label, label->text(), labelArea(label),
-               int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
-                   | (label->buddy() ? Qt::TextShowMnemonic : 0) | (label->wordWrap() ? Qt::TextWordWrap : 0));
+        int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
+            | (label->buddy() ? Qt::TextShowMnemonic : 0) | (label->wordWrap() ? Qt::TextWordWrap : 0));
 }
 
 void checkLineEdit(FitCheck &check, const QLineEdit *edit)
@@ -180,8 +181,8 @@ void checkLineEdit(FitCheck &check, const QLineEdit *edit)
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
-                               .marginsRemoved(edit->textMargins());
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
     const QString text = edit->displayText();
     if (text.isEmpty())
         return;
@@ -235,7 +236,8 @@ void checkComboBox(FitCheck &check, const QComboBox *combo)
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.frame = combo->hasFrame();
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+        combo);
     for (int i = 0; i < combo->count(); ++i)
         check.text(combo, combo->itemText(i), field.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -334,58 +336,59 @@ struct Column
 
 const QVector<Column> Columns{
     {"music", "cut rows", 4,
-     {{"widget_3", "label_Lcut", "lineEdit_LCut", "horizontalSlider_Lcut"},
-      {"widget_6", "label_Hcut", "lineEdit_HCut", "horizontalSlider_Hcut"}}},
+        {{"widget_3", "label_Lcut", "lineEdit_LCut", "horizontalSlider_Lcut"},
+            {"widget_6", "label_Hcut", "lineEdit_HCut", "horizontalSlider_Hcut"}}},
     {"microphone", "cut rows", 0,
-     {{"widget_2", "label_Lcut", "lineEdit_LCut", "horizontalSlider_Lcut"},
-      {"widget_5", "label_Hcut", "lineEdit_HCut", "horizontalSlider_Hcut"}}},
+        {{"widget_2", "label_Lcut", "lineEdit_LCut", "horizontalSlider_Lcut"},
+            {"widget_5", "label_Hcut", "lineEdit_HCut", "horizontalSlider_Hcut"}}},
     {"effect", "echo parameter rows", 0,
-     {{"widget_17", "label_Echo_A_Rep_N", "lineEdit_Echo_A_Rep_V", "H_Slider_Echo_A_Rep"},
-      {"widget_18", "label_Echo_A_Dly_N", "lineEdit_Echo_A_Dly_V", "H_Slider_Echo_A_Dly"},
-      {"widget_19", "label_Echo_A_Vol_N", "lineEdit_Echo_A_Vol_V", "H_Slider_Echo_A_Vol"},
-      {"widget_20", "label_Echo_B_Vol_N", "lineEdit_Echo_B_Vol_V", "H_Slider_Echo_B_Vol"},
-      {"widget_21", "label_Echo_B_HCut_N", "lineEdit_Echo_B_HCut_V", "H_Slider_Echo_B_HCut"}}},
+        {{"widget_17", "label_Echo_A_Rep_N", "lineEdit_Echo_A_Rep_V", "H_Slider_Echo_A_Rep"},
+            {"widget_18", "label_Echo_A_Dly_N", "lineEdit_Echo_A_Dly_V", "H_Slider_Echo_A_Dly"},
+            {"widget_19", "label_Echo_A_Vol_N", "lineEdit_Echo_A_Vol_V", "H_Slider_Echo_A_Vol"},
+            {"widget_20", "label_Echo_B_Vol_N", "lineEdit_Echo_B_Vol_V", "H_Slider_Echo_B_Vol"},
+            {"widget_21", "label_Echo_B_HCut_N", "lineEdit_Echo_B_HCut_V", "H_Slider_Echo_B_HCut"}}},
     {"effect", "echo cut rows", 0,
-     {{"widget_15", "label_Echo_LCut_N", "lineEdit_Echo_LCut_V", "H_Slider_Echo_LCut"},
-      {"widget_16", "label_Echo_HCut_N", "lineEdit_Echo_HCut_V", "H_Slider_Echo_HCut"}}},
+        {{"widget_15", "label_Echo_LCut_N", "lineEdit_Echo_LCut_V", "H_Slider_Echo_LCut"},
+            {"widget_16", "label_Echo_HCut_N", "lineEdit_Echo_HCut_V", "H_Slider_Echo_HCut"}}},
     {"effect", "reverb parameter rows", 0,
-     {{"widget_2", "label_Echo_Rep_N", "lineEdit_Echo_Rep_V", "H_Slider_Echo_Rep"},
-      {"widget_5", "label_Echo_Vol_N", "lineEdit_Echo_Vol_V", "H_Slider_Echo_Vol"},
-      {"widget_29", "label_Rev_Delay", "lineEdit_Rev_Delay", "H_Slider_Rev_Delay"},
-      {"widget_3", "label_Echo_Dly_N", "lineEdit_Echo_Dly_V", "H_Slider_Echo_Dly"},
-      {"widget_7", "label_Rev_1_Time_N", "lineEdit_Rev_1_Time_V", "H_Slider_Rev_1_Time"}}},
+        {{"widget_2", "label_Echo_Rep_N", "lineEdit_Echo_Rep_V", "H_Slider_Echo_Rep"},
+            {"widget_5", "label_Echo_Vol_N", "lineEdit_Echo_Vol_V", "H_Slider_Echo_Vol"},
+            {"widget_29", "label_Rev_Delay", "lineEdit_Rev_Delay", "H_Slider_Rev_Delay"},
+            {"widget_3", "label_Echo_Dly_N", "lineEdit_Echo_Dly_V", "H_Slider_Echo_Dly"},
+            {"widget_7", "label_Rev_1_Time_N", "lineEdit_Rev_1_Time_V", "H_Slider_Rev_1_Time"}}},
     {"effect", "reverb cut and type rows", 0,
-     {{"widget_13", "label_Rev_LCut_N", "lineEdit_Rev_LCut_V", "H_Slider_Rev_LCut"},
-      {"widget_14", "label_Rev_HCut_N", "lineEdit_Rev_HCut_V", "H_Slider_Rev_HCut"},
-      {"widget_27", "label_Rev_Speed", "lineEdit_Rev_Speed", "H_Slider_Rev_Speed"},
-      {"widget_28", "label_Rev_Vol_2", "lineEdit_Rev_Vol", "H_Slider_Rev_Vol_2"},
-      {"widget_6", "label_Rev_Vol_N", "lineEdit_Rev_Vol_V", "H_Slider_Rev_Vol"}}},
+        {{"widget_13", "label_Rev_LCut_N", "lineEdit_Rev_LCut_V", "H_Slider_Rev_LCut"},
+            {"widget_14", "label_Rev_HCut_N", "lineEdit_Rev_HCut_V", "H_Slider_Rev_HCut"},
+            {"widget_27", "label_Rev_Speed", "lineEdit_Rev_Speed", "H_Slider_Rev_Speed"},
+            {"widget_28", "label_Rev_Vol_2", "lineEdit_Rev_Vol", "H_Slider_Rev_Vol_2"},
+            {"widget_6", "label_Rev_Vol_N", "lineEdit_Rev_Vol_V", "H_Slider_Rev_Vol"}}},
     {"centre", "level rows", 0,
-     {{"widget_7", "label_Cen", "lineEdit_Cen", "horizontalSlider_Cen"},
-      {"widget_2", "label_CenToMus", "lineEdit_CenToMus", "horizontalSlider_CenToMus"},
-      {"widget_3", "label_CenToMic", "lineEdit_CenToMic", "horizontalSlider_CenToMic"},
-      {"widget_6", "label_CenToEff", "lineEdit_CenToEff", "horizontalSlider_CenToEff"}}},
+        {{"widget_7", "label_Cen", "lineEdit_Cen", "horizontalSlider_Cen"},
+            {"widget_2", "label_CenToMus", "lineEdit_CenToMus", "horizontalSlider_CenToMus"},
+            {"widget_3", "label_CenToMic", "lineEdit_CenToMic", "horizontalSlider_CenToMic"},
+            {"widget_6", "label_CenToEff", "lineEdit_CenToEff", "horizontalSlider_CenToEff"}}},
     {"subwoofer", "level rows", 0,
-     {{"widget_2", "label_SubVol", "lineEdit_SubVol", "horizontalSlider_SubVol"},
-      {"widget_3", "label_MicVol", "lineEdit_MicVol", "horizontalSlider_MicVol"},
-      {"widget_5", "label_Lcut", "lineEdit_Lcut", "horizontalSlider_Lcut"},
-      {"widget_6", "label_Hcut", "lineEdit_Hcut", "horizontalSlider_Hcut"},
-      {"widget_10", "label_Delay", "lineEdit_Delay", "horizontalSlider_Delay"}}},
+        {{"widget_2", "label_SubVol", "lineEdit_SubVol", "horizontalSlider_SubVol"},
+            {"widget_3", "label_MicVol", "lineEdit_MicVol", "horizontalSlider_MicVol"},
+            {"widget_5", "label_Lcut", "lineEdit_Lcut", "horizontalSlider_Lcut"},
+            {"widget_6", "label_Hcut", "lineEdit_Hcut", "horizontalSlider_Hcut"},
+            {"widget_10", "label_Delay", "lineEdit_Delay", "horizontalSlider_Delay"}}},
     {"surround", "level rows", 0,
-     {{"widget_9", "label_SurVol", "lineEdit_SurVol", "horizontalSlider_SurVol"},
-      {"widget_2", "label_Main", "lineEdit_Main", "horizontalSlider_Main"},
-      {"widget_5", "label_MusVol", "lineEdit_MusVol", "horizontalSlider_MusVol"},
-      {"widget_8", "label_MicVol", "lineEdit_MicVol", "horizontalSlider_MicVol"}}},
+        {{"widget_9", "label_SurVol", "lineEdit_SurVol", "horizontalSlider_SurVol"},
+            {"widget_2", "label_Main", "lineEdit_Main", "horizontalSlider_Main"},
+            {"widget_5", "label_MusVol", "lineEdit_MusVol", "horizontalSlider_MusVol"},
+            {"widget_8", "label_MicVol", "lineEdit_MicVol", "horizontalSlider_MicVol"}}},
     {"main out", "level rows", 0,
-     {{"widget_2", "label_Main", "lineEdit_Main", "horizontalSlider_Main"},
-      {"widget_5", "label_MusVol", "lineEdit_MusVol", "horizontalSlider_MusVol"},
-      {"widget_8", "label_MicVol", "lineEdit_MicVol", "horizontalSlider_MicVol"},
-      {"widget_9", "label_EffVol", "lineEdit_EffVol", "horizontalSlider_EffVol"}}},
+        {{"widget_2", "label_Main", "lineEdit_Main", "horizontalSlider_Main"},
+            {"widget_5", "label_MusVol", "lineEdit_MusVol", "horizontalSlider_MusVol"},
+            {"widget_8", "label_MicVol", "lineEdit_MicVol", "horizontalSlider_MicVol"},
+            {"widget_9", "label_EffVol", "lineEdit_EffVol", "horizontalSlider_EffVol"}}},
 };
 
 bool hasColumns(const QString &page)
 {
-    return std::any_of(Columns.begin(), Columns.end(), [&page](const Column &c) { return page == QLatin1String(c.page); });
+    return std::any_of(Columns.begin(), Columns.end(),
+        [&page](const Column &c) { return page == QLatin1String(c.page); });
 }
 
 // Where a shown row's widgets sit on the page: the caption's left edge, the
@@ -417,7 +420,7 @@ QStringList misalignedRows(const QWidget *page, const Column &column)
             faults.append(QStringLiteral("%1: no row %2").arg(columnName, QLatin1String(row.strip)));
         else if (strip->isVisibleTo(page))
             shown.append({QLatin1String(row.caption), caption->mapTo(page, QPoint()).x(),
-                          field->mapTo(page, QPoint(field->width(), 0)).x(), strip->width(), slider->width()});
+                field->mapTo(page, QPoint(field->width(), 0)).x(), strip->width(), slider->width()});
     }
     for (const RowGeometry &row : shown) {
         if (row.stripWidth != row.sliderWidth + column.stripOverSlider)
@@ -485,12 +488,9 @@ QStringList overlapsUnder(const QWidget *root, const QList<QWidget *> &skipped)
 QStringList faultsUnder(int check, const QString &page, QWidget *root, const QList<QWidget *> &skipped = {})
 {
     switch (check) {
-    case ColumnsAligned:
-        return misalignedColumns(page, root);
-    case NoOverlap:
-        return overlapsUnder(root, skipped);
-    default:
-        return misfitsUnder(root, skipped);
+    case ColumnsAligned: return misalignedColumns(page, root);
+    case NoOverlap: return overlapsUnder(root, skipped);
+    default: return misfitsUnder(root, skipped);
     }
 }
 
@@ -599,7 +599,8 @@ QStringList TestTextsFit::faultsOn(const QString &page, int language, int check)
     tabs->setCurrentIndex(tab);
     QCoreApplication::processEvents();
     if (reverb)
-        QTest::mouseClick(tabs->widget(tab)->findChild<QWidget *>(QStringLiteral("lineEdit_f5")), Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(tabs->widget(tab)->findChild<QWidget *>(QStringLiteral("lineEdit_f5")), Qt::LeftButton, {},
+            QPoint(2, 2));
     return faultsUnder(check, page, tabs->widget(tab));
 }
 

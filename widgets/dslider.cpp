@@ -36,10 +36,8 @@ void DSlider::paintEvent(QPaintEvent *)
     QStyleOptionSlider option;
     initStyleOption(&option);
 
-    if (tickPosition() == QSlider::TicksBothSides && orientation() == Qt::Vertical
-        && !tickValues.isEmpty()) {
-        const QRect handle =
-            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    if (tickPosition() == QSlider::TicksBothSides && orientation() == Qt::Vertical && !tickValues.isEmpty()) {
+        const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
         const int halfHandle = handle.height() / 2;
         const int x0 = (width() - handle.width() + 4) / 2;
         QRect labelBox(0, 0, width(), 20);
@@ -55,10 +53,9 @@ void DSlider::paintEvent(QPaintEvent *)
                 // The scale sits left of the marks; a label wider than the room
                 // there (a wide fallback font) is moved right so that its sign
                 // stays inside the widget.
-                const int overflow = painter.fontMetrics().horizontalAdvance(tickLabels.at(i))
-                    - (labelBox.right() + 1);
+                const int overflow = painter.fontMetrics().horizontalAdvance(tickLabels.at(i)) - (labelBox.right() + 1);
                 painter.drawText(labelBox.translated(qMax(0, overflow), 0), Qt::AlignRight | Qt::AlignVCenter,
-                                 tickLabels.at(i));
+                    tickLabels.at(i));
             }
         }
     }
@@ -70,12 +67,9 @@ void DSlider::paintEvent(QPaintEvent *)
 // Marks are placed as if the groove started at the widget's edge.
 int DSlider::pixelFromValue(const QStyleOptionSlider &option, int value) const
 {
-    const QRect groove =
-        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-    const QRect handle =
-        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
     const int span = orientation() == Qt::Horizontal ? groove.width() - handle.width()
                                                      : groove.height() - handle.height();
-    return QStyle::sliderPositionFromValue(option.minimum, option.maximum, value, span,
-                                           option.upsideDown);
+    return QStyle::sliderPositionFromValue(option.minimum, option.maximum, value, span, option.upsideDown);
 }

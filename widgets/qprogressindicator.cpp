@@ -102,10 +102,9 @@ void QProgressIndicator::paintEvent(QPaintEvent *)
         painter.save();
         painter.translate((width() - 1) / 2, (height() - 1) / 2);
         painter.rotate(angle - 30.0 * i);
-        painter.drawRoundedRect(int(-capsuleWidth * 0.5), -outer, capsuleWidth, capsuleHeight,
-                                cornerRadius, cornerRadius);
+        painter.drawRoundedRect(int(-capsuleWidth * 0.5), -outer, capsuleWidth, capsuleHeight, cornerRadius,
+            cornerRadius);
         painter.restore();
     }
-    style()->drawItemText(&painter, rect(), Qt::AlignLeft | Qt::AlignTop, palette(), true, text,
-                          QPalette::Text);
+    style()->drawItemText(&painter, rect(), Qt::AlignLeft | Qt::AlignTop, palette(), true, text, QPalette::Text);
 }

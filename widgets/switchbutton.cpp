@@ -157,9 +157,7 @@ void SwitchButton::drawBg(QPainter &painter)
     const int w = width();
     const int h = height();
     switch (buttonStyle) {
-    case StyleRect:
-        painter.drawRoundedRect(QRect(0, 0, w, h), rectRadius, rectRadius);
-        break;
+    case StyleRect: painter.drawRoundedRect(QRect(0, 0, w, h), rectRadius, rectRadius); break;
     case StyleCircleIn: {
         const int r = h / 2;
         QPainterPath path;
@@ -172,8 +170,7 @@ void SwitchButton::drawBg(QPainter &painter)
         break;
     }
     case StyleCircleOut:
-        painter.drawRoundedRect(QRect(space, space, w - 2 * space, h - 2 * space), rectRadius,
-                                rectRadius);
+        painter.drawRoundedRect(QRect(space, space, w - 2 * space, h - 2 * space), rectRadius, rectRadius);
         break;
     }
     painter.restore();
@@ -189,15 +186,10 @@ void SwitchButton::drawSlider(QPainter &painter)
     const int h = height();
     switch (buttonStyle) {
     case StyleRect:
-        painter.drawRoundedRect(QRect(knobX + space, space, w / 2 - 2 * space, h - 2 * space),
-                                rectRadius, rectRadius);
+        painter.drawRoundedRect(QRect(knobX + space, space, w / 2 - 2 * space, h - 2 * space), rectRadius, rectRadius);
         break;
-    case StyleCircleIn:
-        painter.drawEllipse(QRect(knobX + space, space, h - 2 * space, h - 2 * space));
-        break;
-    case StyleCircleOut:
-        painter.drawEllipse(QRect(knobX, space / 2, h - space, h - space));
-        break;
+    case StyleCircleIn: painter.drawEllipse(QRect(knobX + space, space, h - 2 * space, h - 2 * space)); break;
+    case StyleCircleOut: painter.drawEllipse(QRect(knobX, space / 2, h - space, h - space)); break;
     }
     painter.restore();
 }

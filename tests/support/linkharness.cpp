@@ -55,8 +55,10 @@ void LinkHarness::removeMatcher()
 
 void LinkHarness::flush()
 {
-    QMetaObject::invokeMethod(RVSendDatahandle::instance(), [] {}, Qt::BlockingQueuedConnection);
-    QMetaObject::invokeMethod(CommunicationExecute::instance(), [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        RVSendDatahandle::instance(), [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        CommunicationExecute::instance(), [] {}, Qt::BlockingQueuedConnection);
 }
 
 int LinkHarness::queuedCount()

@@ -241,8 +241,7 @@ bool SimulatedUnit::waitForFrames(int count, int timeoutMs)
 
 qint64 SimulatedUnit::clockNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -354,8 +353,7 @@ QByteArray SimulatedUnit::replyTo(const QByteArray &frame)
 
     if (module == SystemModule) {
         switch (param) {
-        case ReadAllCommand:
-            return withHead(module, param, unitDump);
+        case ReadAllCommand: return withHead(module, param, unitDump);
         case RecallCommand: {
             const int mode = data.isEmpty() ? 0 : quint8(data[0]);
             if (modes.contains(mode))
@@ -372,11 +370,8 @@ QByteArray SimulatedUnit::replyTo(const QByteArray &frame)
             if (data.size() == DumpSize)
                 unitDump = data;
             break;
-        case FactoryResetCommand:
-            unitDump = factoryDump;
-            break;
-        default:
-            break;
+        case FactoryResetCommand: unitDump = factoryDump; break;
+        default: break;
         }
         return acknowledge(module, param);
     }
