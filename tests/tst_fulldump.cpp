@@ -63,8 +63,8 @@ void set(qint32 *fields, std::initializer_list<int> values)
 }
 
 // Every field the dump carries, each with a value of its own: the dump of
-// this image counts up from 21 byte by byte (wrapping at FF), so a field
-// packed or read one place off shows. Fields of two bytes are words.
+// this image counts up by one from 0x21 (wrapping at 0xFF), so a field packed
+// or read one place off shows. Two-byte fields are 16-bit, high byte first.
 void setDumpFields(ParamBlock &p)
 {
     // 0: music (record 0) cuts, phase and EQ switch
