@@ -1,7 +1,8 @@
 // The mode-file check and load on any file contents. A file of any size but
-// one dump's is refused and changes nothing; a dump-sized one loads as the
-// dump reader reads it, but for the input levels and the current mode, which
-// keep their values.
+// one dump's is refused and changes nothing; a dump-sized one changes only
+// the dump's fields, and the input levels and the current mode keep their
+// values. Where each field of the file lands is the full-dump test's to pin
+// down, against the layout written out field by field.
 #include "fuzzcheck.h"
 #include "imagefields.h"
 
@@ -44,10 +45,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     fuzzCheck(kept.sameInside(before, after), "a load keeps the input levels and the current mode");
     fuzzCheck(dumpFields.sameOutside(before, after), "a load changes only the dump's fields");
-
-    ImageFields::restore(before);
-    QByteArray dump = file;
-    AllData::unpackFullDump(dump);
-    fuzzCheck(kept.sameOutside(ImageFields::snapshot(), after), "a load reads the rest as the dump reader does");
     return 0;
 }

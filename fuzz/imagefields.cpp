@@ -3,7 +3,6 @@
 #include "share/alldata.h"
 
 #include <algorithm>
-#include <cstring>
 
 ImageFields::ImageFields()
     : m_owned(sizeof(ParamBlock), false)
@@ -104,11 +103,6 @@ bool ImageFields::sameInside(const QByteArray &a, const QByteArray &b) const
 QByteArray ImageFields::snapshot()
 {
     return QByteArray(reinterpret_cast<const char *>(&AllData::param), int(sizeof(ParamBlock)));
-}
-
-void ImageFields::restore(const QByteArray &bytes)
-{
-    std::memcpy(static_cast<void *>(&AllData::param), bytes.constData(), sizeof(ParamBlock));
 }
 
 void ImageFields::fill(int seed)

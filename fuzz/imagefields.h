@@ -30,7 +30,6 @@ public:
     bool sameInside(const QByteArray &a, const QByteArray &b) const;
 
     static QByteArray snapshot();
-    static void restore(const QByteArray &bytes);
     // Every byte of the image set from its position and the seed, so a stray
     // write of almost any value shows.
     static void fill(int seed);
