@@ -130,43 +130,41 @@ void TestMessageBoxes::perform(const QString &step)
     }
 }
 
+namespace {
+
+void addRow(const char *name, const QStringList &steps, const QStringList &boxes)
+{
+    QTest::newRow(name) << steps << boxes;
+}
+
+} // namespace
+
 void TestMessageBoxes::showsEachBoxInEnglish_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("boxes");
 
     const QString connected = "[Hint] The device connection is complete!";
-    QTest::newRow("connected") << QStringList{"connect"} << QStringList{connected};
-    QTest::newRow("already connected")
-        << QStringList{"connect", "connect"}
-        << QStringList{connected, "[Hint] Currently belong to the online state, not online!"};
-    QTest::newRow("time-out") << QStringList{"unit silent", "connect"} << QStringList{"[Hint] Connection timed out"};
-    QTest::newRow("disconnected") << QStringList{"connect", "disconnect"}
-                                  << QStringList{connected, "[Hint] The connection is disconnected!"};
-    QTest::newRow("no device") << QStringList{"no ports", "connect"} << QStringList{"[Hint] No device!"};
+    addRow("connected", {"connect"}, {connected});
+    addRow("already connected", {"connect", "connect"},
+        {connected, "[Hint] Currently belong to the online state, not online!"});
+    addRow("time-out", {"unit silent", "connect"}, {"[Hint] Connection timed out"});
+    addRow("disconnected", {"connect", "disconnect"}, {connected, "[Hint] The connection is disconnected!"});
+    addRow("no device", {"no ports", "connect"}, {"[Hint] No device!"});
 
-    QTest::newRow("factory restore while not connected")
-        << QStringList{"restore factory"} << QStringList{"[Lumeris  Audio] Network connection down!"};
-    QTest::newRow("factory restore")
-        << QStringList{"connect", "restore factory"}
-        << QStringList{connected, "[] Restore Factory Setting ?", "[Hint] Restore the factory successfully!"};
+    addRow("factory restore while not connected", {"restore factory"}, {"[Lumeris  Audio] Network connection down!"});
+    addRow("factory restore", {"connect", "restore factory"},
+        {connected, "[] Restore Factory Setting ?", "[Hint] Restore the factory successfully!"});
 
-    QTest::newRow("mode item while not connected")
-        << QStringList{"store M3"} << QStringList{"[Korvel-3] Network connection down!"};
-    QTest::newRow("mode stored") << QStringList{"connect", "store M3"}
-                                 << QStringList{connected, "[Cantavox ] Data saved!"};
-    QTest::newRow("mode recalled") << QStringList{"connect", "recall M3"}
-                                   << QStringList{connected, "[Hint] Invocation mode complete!"};
-    QTest::newRow("mode file saved") << QStringList{"connect", "save file"}
-                                     << QStringList{connected, "[Cantavox ] Data saved!"};
-    QTest::newRow("mode file not saved")
-        << QStringList{"connect", "save where nothing can be created"}
-        << QStringList{connected, "[Cantavox ] Unknown error occurred during data saving!"};
-    QTest::newRow("mode file loaded") << QStringList{"connect", "load file"}
-                                      << QStringList{connected, "[Hint] Data update complete!"};
-    QTest::newRow("mode file of the wrong size")
-        << QStringList{"connect", "load short file"}
-        << QStringList{connected, "[Cantavox ] Data error, please check the data!"};
+    addRow("mode item while not connected", {"store M3"}, {"[Korvel-3] Network connection down!"});
+    addRow("mode stored", {"connect", "store M3"}, {connected, "[Cantavox ] Data saved!"});
+    addRow("mode recalled", {"connect", "recall M3"}, {connected, "[Hint] Invocation mode complete!"});
+    addRow("mode file saved", {"connect", "save file"}, {connected, "[Cantavox ] Data saved!"});
+    addRow("mode file not saved", {"connect", "save where nothing can be created"},
+        {connected, "[Cantavox ] Unknown error occurred during data saving!"});
+    addRow("mode file loaded", {"connect", "load file"}, {connected, "[Hint] Data update complete!"});
+    addRow("mode file of the wrong size", {"connect", "load short file"},
+        {connected, "[Cantavox ] Data error, please check the data!"});
 }
 
 void TestMessageBoxes::showsEachBoxInEnglish()
