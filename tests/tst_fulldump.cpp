@@ -3,7 +3,6 @@
 
 #include <QtTest>
 
-#include <cstring>
 #include <initializer_list>
 
 using TestSupport::hex;
@@ -232,13 +231,6 @@ int firstDifference(const QByteArray &a, const QByteArray &b)
     return a.size() == b.size() ? -1 : common;
 }
 
-ParamBlock imageOf(const QByteArray &bytes)
-{
-    ParamBlock p;
-    std::memcpy(static_cast<void *>(&p), bytes.constData(), sizeof(ParamBlock));
-    return p;
-}
-
 QByteArray bytesOf(const ParamBlock &p)
 {
     return QByteArray(reinterpret_cast<const char *>(&p), sizeof(ParamBlock));
@@ -331,8 +323,8 @@ void TestFullDump::followsTheDumpTableFieldByField()
     // Read as an all-data reply, checksum byte after the dump: the dump's
     // fields take the table's values, no other byte of the image changes.
     fillImage(101);
-    const ParamBlock before = imageOf(paramImage());
-    ParamBlock read = imageOf(paramImage());
+    const ParamBlock before = AllData::param;
+    ParamBlock read = AllData::param;
     setDumpFields(read);
     QByteArray reply = dumpOfSetFields() + hex("C3");
     AllData::unpackFullDump(reply);
@@ -342,7 +334,7 @@ void TestFullDump::followsTheDumpTableFieldByField()
     // Read as a mode file: the same, but the input levels and the current
     // mode keep their values.
     fillImage(101);
-    ParamBlock loaded = imageOf(bytesOf(read));
+    ParamBlock loaded = read;
     for (int r = 0; r < 3; ++r) {
         loaded.channel[r].volume = before.channel[r].volume;
         loaded.channel[r].maxVolume = before.channel[r].maxVolume;

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
 
@@ -81,11 +80,7 @@ void TestMessageBoxes::trigger(int menu, int item)
     const int before = f->boxes().seen().size();
     f->menuItem(menu, item)->trigger();
     // The time-out takes ten unanswered writes of the handshake.
-    QElapsedTimer clock;
-    clock.start();
-    while (f->boxes().seen().size() == before && clock.elapsed() < 10000)
-        QTest::qWait(10);
-    QVERIFY2(f->boxes().seen().size() > before, "no box came up");
+    QTRY_VERIFY2_WITH_TIMEOUT(f->boxes().seen().size() > before, "no box came up", 10000);
 }
 
 void TestMessageBoxes::useModeFile(int size)
