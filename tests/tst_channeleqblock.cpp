@@ -1,10 +1,11 @@
 #include "share/alldata.h"
 #include "share/channeleqblock.h"
 #include "share/protocol.h"
+#include "support/testsupport.h"
 
 #include <QtTest>
 
-#include <cstring>
+using TestSupport::imageFields;
 
 // The channel EQ block of an EQ-reset reply, read into and packed from the
 // image without a window.
@@ -33,18 +34,6 @@ void fillImage()
     auto *bytes = reinterpret_cast<unsigned char *>(&AllData::param);
     for (size_t i = 0; i < sizeof(ParamBlock); ++i)
         bytes[i] = static_cast<unsigned char>(i * 13 + 5);
-}
-
-QByteArray imageBytes(const ParamBlock &block)
-{
-    return QByteArray(reinterpret_cast<const char *>(&block), int(sizeof(ParamBlock)));
-}
-
-ParamBlock copyOfImage()
-{
-    ParamBlock copy;
-    std::memcpy(static_cast<void *>(&copy), &AllData::param, sizeof(ParamBlock));
-    return copy;
 }
 
 // Bytes 1, 2, 3, ... so every position of the block is told apart.
@@ -108,11 +97,11 @@ void TestChannelEqBlock::readsRunsOfTheBandsInUse()
 
     AllData::param.channel[module - 1].bandCount = bandCount;
     const QByteArray block = countingBlock(blockSize);
-    ParamBlock want = copyOfImage();
+    ParamBlock want = AllData::param;
     storeRuns(want.channel[module - 1], block, bandsRead);
 
     QVERIFY(ChannelEqBlock::read(block, module));
-    QCOMPARE(imageBytes(AllData::param), imageBytes(want));
+    QCOMPARE(imageFields(AllData::param), imageFields(want));
 }
 
 void TestChannelEqBlock::effectBlockFillsBothGroups()
@@ -120,7 +109,7 @@ void TestChannelEqBlock::effectBlockFillsBothGroups()
     // Types echo, types reverb, gains echo, gains reverb, and so on, whatever
     // the band counts of the two records.
     const QByteArray block = countingBlock(30);
-    ParamBlock want = copyOfImage();
+    ParamBlock want = AllData::param;
     ChannelRecord &echo = want.channel[2];
     ChannelRecord &reverb = want.channel[5];
     for (int b = 0; b < 3; ++b) {
@@ -135,7 +124,7 @@ void TestChannelEqBlock::effectBlockFillsBothGroups()
     }
 
     QVERIFY(ChannelEqBlock::read(block, EffectModule));
-    QCOMPARE(imageBytes(AllData::param), imageBytes(want));
+    QCOMPARE(imageFields(AllData::param), imageFields(want));
     QCOMPARE(AllData::param.channel[5].freq[2], 0x1D1E);
 }
 
@@ -151,10 +140,10 @@ void TestChannelEqBlock::noBandInUseCopiesNothing()
 {
     QFETCH(int, bandCount);
     AllData::param.channel[0].bandCount = bandCount;
-    const QByteArray before = imageBytes(AllData::param);
+    const QByteArray before = imageFields(AllData::param);
 
     QVERIFY(ChannelEqBlock::read(countingBlock(35), MusicModule));
-    QCOMPARE(imageBytes(AllData::param), before);
+    QCOMPARE(imageFields(AllData::param), before);
 }
 
 void TestChannelEqBlock::refusesModulesWithoutBlock_data()
@@ -170,10 +159,10 @@ void TestChannelEqBlock::refusesModulesWithoutBlock_data()
 void TestChannelEqBlock::refusesModulesWithoutBlock()
 {
     QFETCH(int, module);
-    const QByteArray before = imageBytes(AllData::param);
+    const QByteArray before = imageFields(AllData::param);
 
     QVERIFY(!ChannelEqBlock::read(countingBlock(35), module));
-    QCOMPARE(imageBytes(AllData::param), before);
+    QCOMPARE(imageFields(AllData::param), before);
     QVERIFY(ChannelEqBlock::pack(module).isEmpty());
 }
 

@@ -37,7 +37,7 @@ ChannelRecord &reverb()
 
 QByteArray bytesOf(const ChannelRecord &rec)
 {
-    return QByteArray(reinterpret_cast<const char *>(&rec), sizeof(ChannelRecord));
+    return TestSupport::recordFields(rec);
 }
 
 // The two effect records as the tests expect them before each case: the
@@ -352,33 +352,92 @@ void TestEffectWindows::cutTextShowsHertzOrKilohertz()
     QCOMPARE(EffectWindows::formatCutFreq(hz), text);
 }
 
+namespace {
+
+// The 22 parameter rows: the byte of the echo record each one edits, its own
+// field and slider, and the range its slider gives.
+struct ParamRow
+{
+    int byte;
+    const char *field;
+    const char *slider;
+    int minimum;
+    int maximum;
+    bool readOnly;
+};
+
+const ParamRow ParamRows[ChannelRecord::EffectParamCount] = {
+    {0, "lineEdit_Echo_A_Rep_V", "H_Slider_Echo_A_Rep", 0, 100, false},
+    {2, "lineEdit_Echo_A_Dly_V", "H_Slider_Echo_A_Dly", 1, 100, true},
+    {4, "lineEdit_Echo_A_Vol_V", "H_Slider_Echo_A_Vol", 0, 100, false},
+    {5, "lineEdit_Echo_B_Vol_V", "H_Slider_Echo_B_Vol", 0, 100, false},
+    {6, "lineEdit_Echo_B_HCut_V", "H_Slider_Echo_B_HCut", 0, 100, false},
+    {7, "lineEdit_Echo_B_LR_V", "H_Slider_Echo_B_LR", 0, 100, false},
+    {1, "lineEdit_Echo_B_Rep_V", "H_Slider_Echo_B_Rep", 0, 100, false},
+    {3, "lineEdit_Echo_B_Dly_V", "H_Slider_Echo_B_Dly", 0, 100, false},
+    {8, "lineEdit_Echo_Cen", "H_Slider_Echo_Cen", 0, 100, false},
+    {9, "lineEdit_Echo_Rep_V", "H_Slider_Echo_Rep", 0, 100, false},
+    {10, "lineEdit_Echo_Dly_V", "H_Slider_Echo_Dly", 0, 100, true},
+    {11, "lineEdit_Echo_Vol_V", "H_Slider_Echo_Vol", 0, 100, false},
+    {12, "lineEdit_Rev_Vol_V", "H_Slider_Rev_Vol", 0, 100, false},
+    {13, "lineEdit_Rev_1_Time_V", "H_Slider_Rev_1_Time", 0, 100, false},
+    {14, "lineEdit_Rev_2_Time_V", "H_Slider_Rev_2_Time", 0, 100, false},
+    {15, "lineEdit_Rev_3_Time_V", "H_Slider_Rev_3_Time", 0, 100, false},
+    {16, "lineEdit_Rev_Dly_V", "H_Slider_Rev_Dly", 0, 100, false},
+    {17, "lineEdit_Rev_HCut1_V", "H_Slider_Rev_HCut1", 0, 100, false},
+    {18, "lineEdit_Rev_HCut2_V", "H_Slider_Rev_HCut2", 0, 100, false},
+    {19, "lineEdit_Rev_Delay", "H_Slider_Rev_Delay", 0, 100, false},
+    {20, "lineEdit_Rev_Vol", "H_Slider_Rev_Vol_2", 0, 5, false},
+    {21, "lineEdit_Rev_Speed", "H_Slider_Rev_Speed", 0, 4, false},
+};
+
+constexpr int EchoRows = 9;
+
+// Every byte starts with a value of its own, so a row that edits, or a
+// request that carries, the wrong byte shows.
+int presetByte(int byte)
+{
+    return 30 + byte;
+}
+
+// The block request of a row's group as the unit takes it: rows 0..8 go as
+// the echo block, the rest as the reverb block, each in row order, with the
+// edited row holding `value` and the others their preset bytes.
+QByteArray expectedBlockFrame(int row, int value)
+{
+    const bool echoRow = row < EchoRows;
+    QByteArray payload;
+    payload.append(char(EffectModule));
+    payload.append(char(echoRow ? 0x21 : 0x22));
+    for (int r = echoRow ? 0 : EchoRows; r < (echoRow ? EchoRows : ChannelRecord::EffectParamCount); ++r)
+        payload.append(char(r == row ? value : presetByte(ParamRows[r].byte)));
+    return TestSupport::hex("BD A5 00") + char(payload.size()) + TestSupport::withChecksum(payload);
+}
+
+} // namespace
+
 void TestEffectWindows::paramRowStoresItsByte_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("action"); // "type" into the field, "slide" the slider
     QTest::addColumn<QString>("input");
-    QTest::addColumn<int>("byte");
     QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("param");
 
-    QTest::newRow("echo volume typed above range") << 0 << "type"
-                                                   << "150" << 0 << 100 << int(EchoBlockParam);
-    QTest::newRow("echo repeat typed") << 2 << "type"
-                                       << "77" << 4 << 77 << int(EchoBlockParam);
-    QTest::newRow("echo right delay typed no number") << 4 << "type"
-                                                      << "x" << 6 << 0 << int(EchoBlockParam);
-    QTest::newRow("echo delay slid") << 1 << "slide"
-                                     << "7" << 2 << 7 << int(EchoBlockParam);
-    QTest::newRow("echo left delay slid") << 3 << "slide"
-                                          << "40" << 5 << 40 << int(EchoBlockParam);
-    QTest::newRow("hidden echo row typed") << 6 << "type"
-                                           << "55" << 1 << 55 << int(EchoBlockParam);
-    QTest::newRow("reverb volume typed") << 9 << "type"
-                                         << "35" << 9 << 35 << int(ReverbBlockParam);
-    QTest::newRow("reverb type typed above range") << 21 << "type"
-                                                   << "12" << 21 << 4 << int(ReverbBlockParam);
-    QTest::newRow("reverb damping slid") << 19 << "slide"
-                                         << "64" << 19 << 64 << int(ReverbBlockParam);
+    // Each row slid and typed, to values no preset byte holds. A read-only
+    // field takes no typing: its byte keeps its preset.
+    for (int r = 0; r < ChannelRecord::EffectParamCount; ++r) {
+        const ParamRow &row = ParamRows[r];
+        const int value = row.maximum == 100 ? 60 + r : row.maximum - 1;
+        QTest::addRow("row %d slid", r) << r << "slide" << QString::number(value) << value;
+        QTest::addRow("row %d typed", r) << r << "type" << QString::number(value)
+                                         << (row.readOnly ? presetByte(row.byte) : value);
+    }
+    QTest::newRow("row 0 typed above range") << 0 << "type"
+                                             << "150" << 100;
+    QTest::newRow("row 4 typed no number") << 4 << "type"
+                                           << "x" << 0;
+    QTest::newRow("row 21 typed above range") << 21 << "type"
+                                              << "12" << 4;
 }
 
 void TestEffectWindows::paramRowStoresItsByte()
@@ -386,41 +445,47 @@ void TestEffectWindows::paramRowStoresItsByte()
     QFETCH(int, row);
     QFETCH(QString, action);
     QFETCH(QString, input);
-    QFETCH(int, byte);
     QFETCH(int, stored);
-    QFETCH(int, param);
+    const ParamRow &spec = ParamRows[row];
 
+    for (int b = 0; b < ChannelRecord::EffectParamCount; ++b)
+        echo().effectParams[b] = quint8(presetByte(b));
+    page->updateFromData();
+    spy->clear();
     const QByteArray before = paramImage();
-    QLineEdit *field = page->getLineEditObj(row);
-    QSlider *slider = page->getQSliderParamObj(row);
-    if (action == "type")
-        typeInto(field, input);
-    else
-        slider->setValue(input.toInt());
 
-    QCOMPARE(int(echo().effectParams[byte]), stored);
+    QLineEdit *field = child<QLineEdit>(spec.field);
+    QSlider *slider = child<QSlider>(spec.slider);
+    QCOMPARE(field->isReadOnly(), spec.readOnly);
+    QCOMPARE(slider->minimum(), spec.minimum);
+    QCOMPARE(slider->maximum(), spec.maximum);
+    if (action == "slide") {
+        slider->setValue(input.toInt());
+    } else if (spec.readOnly) {
+        QTest::keyClicks(field, input);
+        QTest::keyClick(field, Qt::Key_Return);
+    } else {
+        typeInto(field, input);
+    }
+
+    QCOMPARE(int(echo().effectParams[spec.byte]), stored);
     QCOMPARE(field->text(), QString::number(stored));
-    QCOMPARE(slider->value(), stored);
+    QCOMPARE(slider->value(), qBound(spec.minimum, stored, spec.maximum));
     // Nothing but that byte changed.
-    QByteArray after = paramImage();
-    const int offset = int(
-        reinterpret_cast<const char *>(&echo().effectParams[byte]) - reinterpret_cast<const char *>(&AllData::param));
-    after[offset] = before.at(offset);
-    QCOMPARE(after, before);
+    echo().effectParams[spec.byte] = quint8(presetByte(spec.byte));
+    QCOMPARE(paramImage(), before);
+    echo().effectParams[spec.byte] = quint8(stored);
 
     const QList<Notice> sent = noticeList(*spy);
     QCOMPARE(sent.size(), 1);
-    QCOMPARE(sent[0].module, int(EffectModule));
-    QCOMPARE(sent[0].param, param);
-    QCOMPARE(sent[0].index, -1);
-    // The block request carries the rows in row order.
-    const QByteArray payload = AllData::buildPayload(EffectModule, param, -1);
-    QCOMPARE(int(quint8(payload.at(2 + (param == EchoBlockParam ? row : row - 9)))), stored);
+    const QByteArray frame = AllData::buildSendPack(sent[0].module, sent[0].param, sent[0].index).frame;
+    QCOMPARE(frame.toHex(' '), expectedBlockFrame(row, stored).toHex(' '));
 
     // Finishing the edit again stores and announces once more.
     if (action == "type") {
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(spy->size(), 2);
+        QCOMPARE(int(echo().effectParams[spec.byte]), stored);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 using TestSupport::hex;
+using TestSupport::imageFields;
 using TestSupport::paramImage;
 
 // The 276-byte dump of the whole parameter set: mode files, the all-data
@@ -231,11 +232,6 @@ int firstDifference(const QByteArray &a, const QByteArray &b)
     return a.size() == b.size() ? -1 : common;
 }
 
-QByteArray bytesOf(const ParamBlock &p)
-{
-    return QByteArray(reinterpret_cast<const char *>(&p), sizeof(ParamBlock));
-}
-
 } // namespace
 
 void TestFullDump::init()
@@ -328,7 +324,7 @@ void TestFullDump::followsTheDumpTableFieldByField()
     setDumpFields(read);
     QByteArray reply = dumpOfSetFields() + hex("C3");
     AllData::unpackFullDump(reply);
-    QCOMPARE(firstDifference(paramImage(), bytesOf(read)), -1);
+    QCOMPARE(TestSupport::imageFieldAt(firstDifference(paramImage(), imageFields(read))), QString());
     QCOMPARE(reply, hex("C3"));
 
     // Read as a mode file: the same, but the input levels and the current
@@ -342,7 +338,7 @@ void TestFullDump::followsTheDumpTableFieldByField()
     }
     loaded.currentMode = before.currentMode;
     QVERIFY(AllData::loadModeFile(dumpOfSetFields(), AllData::packSystemVolumes()));
-    QCOMPARE(firstDifference(paramImage(), bytesOf(loaded)), -1);
+    QCOMPARE(TestSupport::imageFieldAt(firstDifference(paramImage(), imageFields(loaded))), QString());
 }
 
 void TestFullDump::roundTripRestoresTheImage()

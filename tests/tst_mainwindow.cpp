@@ -2,6 +2,7 @@
 #include "share/alldata.h"
 #include "share/metatypes.h"
 #include "share/protocol.h"
+#include "support/testsupport.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -40,6 +41,7 @@ private:
 
 void TestMainWindow::initTestCase()
 {
+    TestSupport::keepWorkerLinesOffTheTestLog();
     registerLinkTypes();
 }
 

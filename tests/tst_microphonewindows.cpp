@@ -32,7 +32,7 @@ ChannelRecord &mic()
 
 QByteArray micBytes()
 {
-    return QByteArray(reinterpret_cast<const char *>(&mic()), sizeof(ChannelRecord));
+    return TestSupport::recordFields(mic());
 }
 
 // Record 1 as the tests expect it before each case.

@@ -5,11 +5,13 @@
 #include "share/alldata.h"
 #include "share/metatypes.h"
 #include "share/protocol.h"
+#include "support/testsupport.h"
 
 #include <QMutexLocker>
 
 LinkHarness::LinkHarness()
 {
+    TestSupport::keepWorkerLinesOffTheTestLog();
     registerLinkTypes();
     CommunicationExecute *engine = CommunicationExecute::instance();
     RVSendDatahandle *handle = RVSendDatahandle::instance();

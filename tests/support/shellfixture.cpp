@@ -19,6 +19,7 @@
 
 ShellFixture::ShellFixture()
 {
+    TestSupport::keepWorkerLinesOffTheTestLog();
     registerLinkTypes();
     AllData::device = CommunicationType();
     AllData::handshakeArmed = false;

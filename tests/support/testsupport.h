@@ -12,12 +12,22 @@
 
 class Chartview;
 struct ChannelRecord;
+struct ParamBlock;
 class QLineEdit;
 class QSignalSpy;
 class QWidget;
 
 // Helpers shared by the tests.
 namespace TestSupport {
+
+// From here on, lines that the link's worker threads log go straight to
+// stderr, not through the test log; lines of the test's own thread still go
+// there (QTest::ignoreMessage sees them). QtTest's logger reads the running
+// test's name without a lock, so a worker's line written while the test
+// thread moves on to the next test function or row can read a name already
+// freed and crash the run. Call it from a test function, once QtTest logs;
+// later calls do nothing.
+void keepWorkerLinesOffTheTestLog();
 
 // Bytes from a text of hexadecimal pairs, blanks allowed: "BD A5 00 02".
 QByteArray hex(const char *text);
@@ -45,8 +55,16 @@ char *toString(const Notice &n);
 // The notices a sigDataChange spy caught, in order.
 QList<Notice> noticeList(const QSignalSpy &spy);
 
-// The whole parameter image, byte for byte.
+// Every field of a record or an image, in declaration order, each as its
+// own bytes: what the program defines of them, without the padding between
+// fields, which a copied struct need not carry over.
+QByteArray recordFields(const ChannelRecord &record);
+QByteArray imageFields(const ParamBlock &image);
+// The parameter image's fields: imageFields(AllData::param).
 QByteArray paramImage();
+// The field that holds byte `offset` of imageFields(), as
+// "channel[3].gain[2]"; empty past the end.
+QString imageFieldAt(int offset);
 
 // Flat bands at these frequencies (gain 0 dB, Q 0.7, peaking), as many as
 // there are frequencies.
