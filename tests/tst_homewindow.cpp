@@ -2,6 +2,7 @@
 #include "share/alldata.h"
 #include "share/protocol.h"
 #include "support/scopedcatalogue.h"
+#include "support/testsupport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -154,6 +155,10 @@ void TestHomeWindow::typedLevelIsParsedAndClamped_data()
     QTest::newRow("effect not a number") << 2 << 80 << "abc" << 0;
     QTest::newRow("music empty") << 0 << 80 << "" << 0;
     QTest::newRow("microphone fraction") << 1 << 80 << "12.5" << 0;
+    // A dump can bring a maximum above the rows' 0..80: the typed level is
+    // held to 80 first.
+    QTest::newRow("effect above limit under a maximum above it") << 2 << 120 << "100" << 80;
+    QTest::newRow("music far above limit under the largest maximum") << 0 << 255 << "300" << 80;
 }
 
 void TestHomeWindow::typedLevelIsParsedAndClamped()
@@ -181,6 +186,11 @@ void TestHomeWindow::typedLevelIsParsedAndClamped()
     QCOMPARE(int(msg.module), MusicModule + row);
     QCOMPARE(int(msg.param), int(LevelParam));
     QCOMPARE(msg.index, -1);
+    // What goes to the unit is the stored level.
+    QByteArray payload;
+    payload.append(char(MusicModule + row)).append(char(LevelParam)).append(char(stored));
+    const QByteArray expected = TestSupport::hex("BD A5 00 03") + TestSupport::withChecksum(payload);
+    QCOMPARE(AllData::buildSendPack(msg.module, msg.param, msg.index).frame.toHex(' '), expected.toHex(' '));
 }
 
 void TestHomeWindow::returnWithoutChangeSendsLevelAgain()
