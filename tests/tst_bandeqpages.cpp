@@ -9,6 +9,7 @@
 #include "share/alldata.h"
 #include "share/protocol.h"
 #include "support/pagefixture.h"
+#include "support/paintlog.h"
 #include "widgets/dslider.h"
 #include "widgets/switchbutton.h"
 
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -172,6 +174,8 @@ private slots:
     void faderStoresItsGainAndShowsIt();
     void faderOntoStoredGainFollowsThePageRule_data();
     void faderOntoStoredGainFollowsThePageRule();
+    void faderScaleReadsFromPlus18AtTheTop_data();
+    void faderScaleReadsFromPlus18AtTheTop();
     void chartReportIsHeldToTheBytes_data();
     void chartReportIsHeldToTheBytes();
     void chartReportOutsideThePageChangesNothing_data();
@@ -435,6 +439,54 @@ void TestBandEqPages::faderOntoStoredGainFollowsThePageRule()
     const bool announced = p.faderAnnouncesStoredGain;
     expectNotices(announced ? QList<Notice>{{p.module, EqBandParam, band}} : QList<Notice>());
     QCOMPARE(child<QLineEdit>("lineEdit_gain" + n)->text(), QString(announced ? "+0.2dB" : "+0.0dB"));
+}
+
+void TestBandEqPages::faderScaleReadsFromPlus18AtTheTop_data()
+{
+    addRowPerPage("gain scale");
+}
+
+// Every shown fader as drawn: seven marks, long at +18, 0 and -18 dB only,
+// labelled "18" at the top down to "-18" at the bottom; the fader's top is
+// its maximum, 180 (+18 dB).
+void TestBandEqPages::faderScaleReadsFromPlus18AtTheTop()
+{
+    const BandEqPage &p = open();
+    const QStringList labels{"18", "12", "6", "0", "-6", "-12", "-18"};
+    const QList<bool> longMarks{true, false, false, true, false, false, true};
+    for (int b = 0; b < p.shown; ++b) {
+        DSlider *fader = child<DSlider>("verticalSlider_f" + QString::number(b + 1));
+        QCOMPARE(fader->maximum(), 180);
+        QCOMPARE(fader->invertedAppearance(), false);
+        PaintLog log(fader->size());
+        log.record(fader);
+
+        QList<PaintLog::Text> texts = log.texts;
+        std::sort(texts.begin(), texts.end(),
+            [](const PaintLog::Text &a, const PaintLog::Text &b) { return a.origin.y() < b.origin.y(); });
+        QStringList topToBottom;
+        for (const PaintLog::Text &text : texts)
+            topToBottom.append(text.text);
+        QCOMPARE(topToBottom, labels);
+
+        QList<QLineF> marks;
+        for (const PaintLog::Line &line : log.lines) {
+            if (line.color == Qt::black && line.line.dy() == 0)
+                marks.append(line.line);
+        }
+        std::sort(marks.begin(), marks.end(), [](const QLineF &a, const QLineF &b) { return a.y1() < b.y1(); });
+        QCOMPARE(marks.size(), labels.size());
+        const qreal shortLength = marks.at(1).length();
+        QList<bool> drawnLong;
+        for (const QLineF &mark : marks)
+            drawnLong.append(mark.length() > shortLength);
+        QCOMPARE(drawnLong, longMarks);
+        // Each label stands beside its own mark, left of it.
+        for (int i = 0; i < marks.size(); ++i) {
+            QVERIFY2(qAbs(texts.at(i).origin.y() - marks.at(i).y1()) < 10, qPrintable(texts.at(i).text));
+            QVERIFY(texts.at(i).origin.x() < qMin(marks.at(i).x1(), marks.at(i).x2()));
+        }
+    }
 }
 
 void TestBandEqPages::chartReportIsHeldToTheBytes_data()
