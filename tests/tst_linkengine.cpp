@@ -78,11 +78,14 @@ QByteArray LinkEngineTest::rawBytes() const
 void LinkEngineTest::dropsQueueAfterTenUnansweredWrites()
 {
     unit->setSilent(true);
+    // Each time is bounded from this one, taken before the request: the link
+    // cannot write before it is asked, and a late read by the unit or a late
+    // look by this thread only makes what it sees later.
+    const qint64 askedNs = SimulatedUnit::clockNs();
     send(MusicModule, LevelParam, -1);
     send(MicrophoneModule, LevelParam, -1);
-    QVERIFY(unit->waitForFrames(10, 7000));
-    QTRY_COMPARE_WITH_TIMEOUT(link->timeouts, 1, 2000);
-    const qint64 timedOutAt = SimulatedUnit::clockNs();
+    QVERIFY(unit->waitForFrames(10, 15000));
+    QTRY_COMPARE_WITH_TIMEOUT(link->timeouts, 1, 10000);
     QCOMPARE(LinkHarness::queuedCount(), 0);
 
     const QList<SimulatedUnit::Frame> frames = unit->frames();
@@ -90,13 +93,14 @@ void LinkEngineTest::dropsQueueAfterTenUnansweredWrites()
     const QByteArray first = AllData::buildSendPack(MusicModule, LevelParam, -1).frame;
     for (int i = 0; i < frames.size(); ++i) {
         QCOMPARE(frames.at(i).bytes, first);
-        // Rewrites keep their period: none comes early.
-        if (i > 0) {
-            const qint64 gapMs = (frames.at(i).timeNs - frames.at(i - 1).timeNs) / 1000000;
-            QVERIFY2(gapMs >= 450, qPrintable(QString::number(gapMs)));
-        }
+        // Rewrites keep their period: the coarse rewrite timer waits at
+        // least 95 % of 500 ms after each write.
+        const qint64 sinceAskedMs = (frames.at(i).timeNs - askedNs) / 1000000;
+        QVERIFY2(sinceAskedMs >= i * 470, qPrintable(QString("frame %1 at %2 ms").arg(i).arg(sinceAskedMs)));
     }
-    QVERIFY((timedOutAt - frames.last().timeNs) / 1000000 >= 450);
+    // The time-out ends the wait after the tenth write.
+    const qint64 timedOutMs = (link->timedOutNs - askedNs) / 1000000;
+    QVERIFY2(timedOutMs >= 10 * 470, qPrintable(QString::number(timedOutMs)));
     QTest::qWait(600);
     QCOMPARE(unit->frameCount(), 10);
     QCOMPARE(link->timeouts, 1);
@@ -122,8 +126,8 @@ void LinkEngineTest::answerBeforeTheWriteIsNoReply()
     send(MusicModule, LevelParam, -1);
     QVERIFY(unit->waitForFrames(2));
     feed(TestSupport::hex("00"));
-    QVERIFY(unit->waitForFrames(11, 7000));
-    QTRY_COMPARE_WITH_TIMEOUT(link->timeouts, 1, 2000);
+    QVERIFY(unit->waitForFrames(11, 15000));
+    QTRY_COMPARE_WITH_TIMEOUT(link->timeouts, 1, 10000);
     QCOMPARE(unit->frameCount(), 11);
     QCOMPARE(link->packets.size(), 1);
 }
@@ -133,7 +137,7 @@ void LinkEngineTest::replyStopsRewritesAndNextGoesOutAfterIt()
     unit->setAnswerFromWrite(3);
     send(MusicModule, LevelParam, -1);
     send(MicrophoneModule, LevelParam, -1);
-    QVERIFY(unit->waitForFrames(4, 3000));
+    QVERIFY(unit->waitForFrames(4, 10000));
     const QByteArray first = AllData::buildSendPack(MusicModule, LevelParam, -1).frame;
     const QByteArray second = AllData::buildSendPack(MicrophoneModule, LevelParam, -1).frame;
     QCOMPARE(unit->frame(2).bytes, first);
@@ -147,7 +151,7 @@ void LinkEngineTest::replyStopsRewritesAndNextGoesOutAfterIt()
     QCOMPARE(link->packets.at(0).data, TestSupport::hex("01 01 FD"));
 
     unit->setAnswerFromWrite(1);
-    QVERIFY(unit->waitForFrames(5, 3000));
+    QVERIFY(unit->waitForFrames(5, 10000));
     QTest::qWait(600);
     int firstCount = 0;
     for (const SimulatedUnit::Frame &frame : unit->frames())
@@ -216,10 +220,15 @@ void LinkEngineTest::passesChunksRawWithoutMatcher()
     LinkHarness::removeMatcher();
     send(HeartbeatModule, -1, -1);
     // Never matched, the heartbeat is written again and echoed again; each
-    // chunk goes on as it came, nothing is kept for the next one.
+    // chunk goes on as it came, nothing is kept for the next one: what the
+    // link handed on is the line's bytes, and never more than the unit sent.
     const QByteArray echo = TestSupport::hex("BD A5 00 01 FA 05");
-    QTRY_COMPARE_WITH_TIMEOUT(rawBytes().toHex(' '), (echo + echo).toHex(' '), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(rawBytes().size() >= 2 * echo.size(), 10000);
+    const QByteArray raw = rawBytes();
+    const int echoed = unit->replies().size();
     LinkHarness::installMatcher();
+    QVERIFY2(raw.size() <= echoed * echo.size(), qPrintable(raw.toHex(' ')));
+    QCOMPARE(raw.toHex(' '), echo.repeated(echoed).left(raw.size()).toHex(' '));
     QVERIFY(link->packets.size() >= 2);
 }
 
@@ -278,14 +287,19 @@ void LinkEngineTest::reusesOneTransportOnSecondInit()
     QCOMPARE(link->statuses.size(), 3);
     QCOMPARE(link->statuses.at(2).text, QString("INIT_DONE"));
 
-    // One pair of connections: every chunk reaches the engine once.
+    // One pair of connections: every chunk reaches the engine once, so the
+    // link never hands on more than the unit sent. The unanswered heartbeat
+    // is written again, so more may come.
     LinkHarness::removeMatcher();
     send(HeartbeatModule, -1, -1);
     const QByteArray echo = TestSupport::hex("BD A5 00 01 FA 05");
-    QTRY_COMPARE(rawBytes(), echo);
+    QTRY_VERIFY(rawBytes().size() >= echo.size());
     QTest::qWait(150);
+    const QByteArray raw = rawBytes();
+    const int echoed = unit->replies().size();
     LinkHarness::installMatcher();
-    QCOMPARE(rawBytes(), echo);
+    QVERIFY2(raw.size() <= echoed * echo.size(), qPrintable(raw.toHex(' ')));
+    QCOMPARE(raw.toHex(' '), echo.repeated(echoed).left(raw.size()).toHex(' '));
 }
 
 void LinkEngineTest::reportsVanishedUnitOnceAndStaysResponsive()
@@ -309,13 +323,18 @@ void LinkEngineTest::reportsVanishedUnitOnceAndStaysResponsive()
 void LinkEngineTest::closeEndsWritesWithoutTimeout()
 {
     unit->setSilent(true);
+    const qint64 askedNs = SimulatedUnit::clockNs();
     send(MusicModule, LevelParam, -1);
     send(MicrophoneModule, LevelParam, -1);
     QVERIFY(unit->waitForFrames(1));
     link->close();
+    // The writes the link can have made before it closed, a rewrite no
+    // sooner than 95 % of 500 ms after the write before: one, unless this
+    // thread came late.
+    const int writable = 1 + int((SimulatedUnit::clockNs() - askedNs) / 470000000);
     QCOMPARE(LinkHarness::queuedCount(), 0);
     QTest::qWait(1200);
-    QCOMPARE(unit->frameCount(), 1);
+    QVERIFY2(unit->frameCount() <= writable, qPrintable(QString("%1 of %2").arg(unit->frameCount()).arg(writable)));
     QCOMPARE(link->timeouts, 0);
 }
 

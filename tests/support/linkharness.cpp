@@ -5,6 +5,7 @@
 #include "share/alldata.h"
 #include "share/metatypes.h"
 #include "share/protocol.h"
+#include "support/simulatedunit.h"
 #include "support/testsupport.h"
 
 #include <QMutexLocker>
@@ -82,4 +83,5 @@ void LinkHarness::onReadyRead(CommunicationType source, QByteArray data)
 void LinkHarness::onTimeroutHandle(SendMesStr)
 {
     ++timeouts;
+    timedOutNs = SimulatedUnit::clockNs();
 }

@@ -45,6 +45,8 @@ public:
     QList<Status> statuses;
     QList<Packet> packets;
     int timeouts = 0;
+    // When the last time-out reached this thread, on SimulatedUnit::clockNs().
+    qint64 timedOutNs = 0;
 
 signals:
     void sigDeviceInit(QString port, int rate);
