@@ -17,6 +17,7 @@ private slots:
     void init();
     void cleanup();
     void dropsQueueAfterTenUnansweredWrites();
+    void passesOverAMessageWithoutKind();
     void answerBeforeTheWriteIsNoReply();
     void replyStopsRewritesAndNextGoesOutAfterIt();
     void matchesFragmentedOrNoisyReplies_data();
@@ -104,6 +105,21 @@ void LinkEngineTest::dropsQueueAfterTenUnansweredWrites()
     QTest::qWait(600);
     QCOMPARE(unit->frameCount(), 10);
     QCOMPARE(link->timeouts, 1);
+}
+
+// A message without a kind reaches the engine but is passed over: never
+// written and never timed out, and the message behind it goes out.
+void LinkEngineTest::passesOverAMessageWithoutKind()
+{
+    SendPack nameless = AllData::buildSendPack(MusicModule, LevelParam, -1);
+    emit link->sigDisposeData({QString(), unit->portName()}, nameless);
+    send(MicrophoneModule, LevelParam, -1);
+    QTRY_COMPARE_WITH_TIMEOUT(link->packets.size(), 1, 10000);
+    QCOMPARE(link->packets.at(0).data, TestSupport::hex("02 01 FC"));
+    const QList<SimulatedUnit::Frame> frames = unit->frames();
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames.at(0).bytes, AllData::buildSendPack(MicrophoneModule, LevelParam, -1).frame);
+    QCOMPARE(link->timeouts, 0);
 }
 
 // The unit's late answer to a rewrite arrives once the request is answered
