@@ -1,12 +1,16 @@
 #include "link/communicationexecute.h"
+#include "link/rvsenddatahandle.h"
 #include "share/alldata.h"
 #include "share/protocol.h"
 #include "support/linkharness.h"
 #include "support/simulatedunit.h"
 #include "support/testsupport.h"
 
+#include <QSemaphore>
 #include <QSerialPort>
 #include <QtTest>
+
+#include <atomic>
 
 // The link engine with the send queue, wired as the program wires them,
 // talking to the simulated unit over a pseudo-terminal at 115200 baud.
@@ -17,6 +21,7 @@ private slots:
     void init();
     void cleanup();
     void dropsQueueAfterTenUnansweredWrites();
+    void writesARequestQueuedInTheWaitAfterTheLastWrite();
     void passesOverAMessageWithoutKind();
     void answerBeforeTheWriteIsNoReply();
     void replyStopsRewritesAndNextGoesOutAfterIt();
@@ -104,6 +109,82 @@ void LinkEngineTest::dropsQueueAfterTenUnansweredWrites()
     QVERIFY2(timedOutMs >= 10 * 470, qPrintable(QString::number(timedOutMs)));
     QTest::qWait(600);
     QCOMPARE(unit->frameCount(), 10);
+    QCOMPARE(link->timeouts, 1);
+}
+
+namespace {
+
+// Time-outs as the link thread emits them, counted there.
+std::atomic<int> timeoutsOnLinkThread{0};
+
+} // namespace
+
+// A request that comes in the wait after the tenth write of an unanswered
+// message is written at once and timed with its own interval; the message
+// given up is never reported. The link thread is held while the request is
+// queued, then hears of it before it can get back to its timer.
+void LinkEngineTest::writesARequestQueuedInTheWaitAfterTheLastWrite()
+{
+    CommunicationExecute *engine = CommunicationExecute::instance();
+    timeoutsOnLinkThread = 0;
+    const QMetaObject::Connection counting = connect(
+        engine, &CommunicationExecute::sigWriteTimeout, engine, [] { ++timeoutsOnLinkThread; }, Qt::DirectConnection);
+    unit->setSilent(true);
+    send(MusicModule, LevelParam, -1);
+    QVERIFY(unit->waitForFrames(10, 15000));
+    // Late in the wait, so that a timer left running would expire well
+    // before the new message's interval is up.
+    QTest::qWait(250);
+
+    QSemaphore held;
+    QSemaphore queued;
+    bool late = false;
+    int leftInQueue = -1;
+    const qint64 heldNs = SimulatedUnit::clockNs();
+    QMetaObject::invokeMethod(
+        engine,
+        [&] {
+            late = timeoutsOnLinkThread > 0;
+            held.release();
+            queued.acquire();
+            if (late)
+                return;
+            engine->onUpdateWrite();
+            leftInQueue = LinkHarness::queuedCount();
+        },
+        Qt::QueuedConnection);
+    held.acquire();
+    send(MicrophoneModule, LevelParam, -1);
+    QMetaObject::invokeMethod(
+        RVSendDatahandle::instance(), [] {}, Qt::BlockingQueuedConnection);
+    queued.release();
+    LinkHarness::flush();
+    if (late) {
+        disconnect(counting);
+        QSKIP("the link thread reached the tenth expiry before the request: nothing to judge");
+    }
+    QCOMPARE(leftInQueue, 0);
+    QCOMPARE(timeoutsOnLinkThread.load(), 0);
+
+    // The new message's ten writes, each its interval after the one before
+    // and the first no earlier than the hold; then its own time-out, and
+    // only that one.
+    QVERIFY(unit->waitForFrames(20, 15000));
+    QTRY_COMPARE_WITH_TIMEOUT(link->timeouts, 1, 10000);
+    QCOMPARE(timeoutsOnLinkThread.load(), 1);
+    const QByteArray next = AllData::buildSendPack(MicrophoneModule, LevelParam, -1).frame;
+    const QList<SimulatedUnit::Frame> frames = unit->frames();
+    QCOMPARE(frames.size(), 20);
+    for (int i = 10; i < frames.size(); ++i) {
+        QCOMPARE(frames.at(i).bytes, next);
+        const qint64 sinceHeldMs = (frames.at(i).timeNs - heldNs) / 1000000;
+        QVERIFY2(sinceHeldMs >= (i - 10) * 470, qPrintable(QString("frame %1 at %2 ms").arg(i).arg(sinceHeldMs)));
+    }
+    const qint64 timedOutMs = (link->timedOutNs - heldNs) / 1000000;
+    QVERIFY2(timedOutMs >= 10 * 470, qPrintable(QString::number(timedOutMs)));
+    QTest::qWait(600);
+    disconnect(counting);
+    QCOMPARE(timeoutsOnLinkThread.load(), 1);
     QCOMPARE(link->timeouts, 1);
 }
 
