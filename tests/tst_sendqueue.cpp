@@ -18,11 +18,12 @@ private slots:
     void mergesEditsOfOneKeyBehindMessageInFlight();
     void keepsEditsOfDistinctBandsAndModes_data();
     void keepsEditsOfDistinctBandsAndModes();
-    void dropsFramesShorterThanTwoBytes();
+    void dropsShortFramesAndTimesTheRest_data();
+    void dropsShortFramesAndTimesTheRest();
 
 private:
     QByteArray send(int module, int param, int index);
-    QList<QByteArray> framesFrom(int first) const;
+    QList<QByteArray> framesBehind(const QByteArray &inFlight) const;
 
     SimulatedUnit *unit = nullptr;
     LinkHarness *link = nullptr;
@@ -52,18 +53,24 @@ QByteArray SendQueueTest::send(int module, int param, int index)
     return AllData::buildSendPack(module, param, index).frame;
 }
 
-QList<QByteArray> SendQueueTest::framesFrom(int first) const
+// The frames after the first and its rewrites.
+QList<QByteArray> SendQueueTest::framesBehind(const QByteArray &inFlight) const
 {
     QList<QByteArray> bytes;
     const QList<SimulatedUnit::Frame> frames = unit->frames();
-    for (int i = first; i < frames.size(); ++i)
+    int i = 0;
+    while (i < frames.size() && frames.at(i).bytes == inFlight)
+        ++i;
+    for (; i < frames.size(); ++i)
         bytes.append(frames.at(i).bytes);
     return bytes;
 }
 
+// The unit keeps quiet until every request is queued: the message in flight
+// is written again until then, and stays in flight however slow this thread.
 void SendQueueTest::mergesEditsOfOneKeyBehindMessageInFlight()
 {
-    unit->setReplyDelay(300);
+    unit->setSilent(true);
     ChannelRecord &music = AllData::param.channel[0];
     music.volume = 10;
     const QByteArray inFlight = send(MusicModule, LevelParam, -1);
@@ -86,9 +93,10 @@ void SendQueueTest::mergesEditsOfOneKeyBehindMessageInFlight()
     LinkHarness::flush();
     QCOMPARE(LinkHarness::queuedCount(), 4);
 
-    QVERIFY(unit->waitForFrames(5, 5000));
-    QTRY_COMPARE(link->packets.size(), 5);
-    QCOMPARE(framesFrom(0), (QList<QByteArray>{inFlight, sameKey, other, dragged, later}));
+    unit->setSilent(false);
+    QTRY_COMPARE_WITH_TIMEOUT(link->packets.size(), 5, 10000);
+    QCOMPARE(unit->frame(0).bytes, inFlight);
+    QCOMPARE(framesBehind(inFlight), (QList<QByteArray>{sameKey, other, dragged, later}));
     QCOMPARE(quint8(dragged.at(9)), quint8(59));
     QCOMPARE(link->timeouts, 0);
 }
@@ -116,8 +124,8 @@ void SendQueueTest::keepsEditsOfDistinctBandsAndModes()
     QFETCH(QVector<int>, first);
     QFETCH(QVector<int>, second);
     QFETCH(bool, merged);
-    unit->setReplyDelay(200);
-    send(HeartbeatModule, -1, -1);
+    unit->setSilent(true);
+    const QByteArray heartbeat = send(HeartbeatModule, -1, -1);
     QVERIFY(unit->waitForFrames(1));
 
     // Each edit changes the image, so each frame carries its own values.
@@ -132,30 +140,46 @@ void SendQueueTest::keepsEditsOfDistinctBandsAndModes()
     }
     const QByteArray secondFrame = send(second[0], second[1], second[2]);
 
+    LinkHarness::flush();
+    unit->setSilent(false);
+
     const QList<QByteArray> expected = merged ? QList<QByteArray>{secondFrame}
                                               : QList<QByteArray>{firstFrame, secondFrame};
-    QVERIFY(unit->waitForFrames(1 + expected.size(), 3000));
-    QTRY_COMPARE(link->packets.size(), 1 + expected.size());
-    QCOMPARE(framesFrom(1), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(link->packets.size(), 1 + expected.size(), 10000);
+    QCOMPARE(framesBehind(heartbeat), expected);
 }
 
-void SendQueueTest::dropsFramesShorterThanTwoBytes()
+void SendQueueTest::dropsShortFramesAndTimesTheRest_data()
 {
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<int>("interval"); // 0: dropped
+
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("one byte") << TestSupport::hex("BD") << 0;
+    QTest::newRow("two bytes") << TestSupport::hex("BD A5") << 300;
+    QTest::newRow("three bytes") << TestSupport::hex("BD A5 00") << 500;
+    QTest::newRow("music level") << AllData::buildSendPack(MusicModule, LevelParam, -1).frame << 500;
+}
+
+// Queued behind a message in flight, read where it waits.
+void SendQueueTest::dropsShortFramesAndTimesTheRest()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(int, interval);
     unit->setSilent(true);
     send(HeartbeatModule, -1, -1);
     QVERIFY(unit->waitForFrames(1));
-    SendPack empty;
-    SendPack single{TestSupport::hex("BD"), TestSupport::hex("BD A5")};
-    emit link->sigDisposeData({SerialPortKind, unit->portName()}, empty);
-    emit link->sigDisposeData({SerialPortKind, unit->portName()}, single);
+    SendPack pack{frame, TestSupport::hex("BD A5")};
+    emit link->sigDisposeData({SerialPortKind, unit->portName()}, pack);
     LinkHarness::flush();
-    QCOMPARE(LinkHarness::queuedCount(), 0);
-
-    send(MusicModule, LevelParam, -1);
-    LinkHarness::flush();
-    QCOMPARE(LinkHarness::queuedCount(), 1);
+    if (interval == 0) {
+        QCOMPARE(LinkHarness::queuedCount(), 0);
+        return;
+    }
     QMutexLocker lock(&CommunicationExecute::sendMutex);
-    QCOMPARE(CommunicationExecute::sendList.first().timeout, 500u);
+    QCOMPARE(CommunicationExecute::sendList.size(), 1);
+    QCOMPARE(CommunicationExecute::sendList.first().frame, frame);
+    QCOMPARE(CommunicationExecute::sendList.first().timeout, quint32(interval));
 }
 
 QTEST_GUILESS_MAIN(SendQueueTest)
