@@ -51,6 +51,7 @@ void TestFactoryRestore::restoresAndReadsTheFactorySettingsBack()
     f->unit().setFactoryDump(factory);
     QVERIFY(f->connectAndSync());
     const int synced = f->unit().frameCount();
+    const int replied = f->unit().replies().size();
     const QString title = f->window().windowTitle();
 
     f->boxes().setAnswer(QMessageBox::Yes);
@@ -66,9 +67,13 @@ void TestFactoryRestore::restoresAndReadsTheFactorySettingsBack()
     QVERIFY(frames.size() >= synced + 2);
     QCOMPARE(frames.at(synced).bytes, hex("BD A5 00 02 06 06 F3"));
     QCOMPARE(frames.at(synced + 1).bytes, hex("BD A5 00 02 06 02 F7"));
-    // The read-back waits a second after the acknowledgement.
-    const qint64 waitedMs = (frames.at(synced + 1).timeNs - frames.at(synced).timeNs) / 1000000;
-    QVERIFY2(waitedMs >= 1000, qPrintable(QString::number(waitedMs)));
+    // The read-back waits a second after the acknowledgement, timed from when
+    // the unit had sent it: the program received it later, and the transport
+    // pauses 50 ms before it hands on what it read.
+    const SimulatedUnit::Frame acknowledged = f->unit().replies().value(replied);
+    QCOMPARE(acknowledged.bytes, hex("BD A5 00 02 06 06 F3"));
+    const qint64 waitedMs = (frames.at(synced + 1).timeNs - acknowledged.timeNs) / 1000000;
+    QVERIFY2(waitedMs >= 1040, qPrintable(QString::number(waitedMs)));
     QCOMPARE(AllData::packFullDump(), factory);
     QVERIFY(!AllData::factoryResetPending);
     QVERIFY(f->heartTimer()->isActive());
@@ -153,6 +158,12 @@ void TestFactoryRestore::doesNotReadBackAfterADisconnect()
     // the read-back would come while the link is still recorded.
     QTest::qWait(650);
     f->action("断开(&D)")->trigger();
+    // The read-back's timer started once the acknowledgement had arrived,
+    // after the unit had sent it; it cannot have run yet if this is sooner
+    // than a second after that.
+    const qint64 sinceAcknowledgedMs = (SimulatedUnit::clockNs() - f->unit().replies().at(replied).timeNs) / 1000000;
+    if (sinceAcknowledgedMs >= 1000)
+        QSKIP("this thread came too late to disconnect before the read-back");
     QTRY_COMPARE_WITH_TIMEOUT(f->boxes().texts().last(), QString("连接已断开！"), 3000);
     LinkHarness::flush();
     QCoreApplication::sendPostedEvents();
