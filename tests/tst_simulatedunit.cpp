@@ -57,17 +57,23 @@ QByteArray SimulatedUnitTest::exchange(int module, int param, int index)
 {
     const SendPack pack = AllData::buildSendPack(module, param, index);
     const int before = unit->frameCount();
+    const int replied = unit->replies().size();
     port->write(pack.frame);
-    // The whole reply first: the line goes quiet once it is through.
+    // The whole reply first: the unit records it once its last byte is on
+    // the line, and then it is all on its way here.
     QByteArray buffer;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 3000) {
+    while (clock.elapsed() < 10000) {
+        const QList<SimulatedUnit::Frame> sent = unit->replies();
+        if (sent.size() > replied && buffer.size() >= sent.at(replied).bytes.size())
+            break;
         if (port->waitForReadyRead(50))
             buffer.append(port->readAll());
-        else if (!buffer.isEmpty())
-            break;
     }
+    // And whatever follows at once.
+    while (port->waitForReadyRead(10))
+        buffer.append(port->readAll());
     if (unit->frameCount() != before + 1 || unit->frame(before).bytes != pack.frame)
         return "frame not received";
     QByteArray packet;
@@ -154,9 +160,19 @@ void SimulatedUnitTest::answersFromKthWriteOn()
     for (int write = 1; write <= 4; ++write) {
         port->write(frame);
         QVERIFY(unit->waitForFrames(write));
-        QTest::qWait(20);
-        QCOMPARE(unit->replies().size(), qMax(0, write - 2));
     }
+    // A frame answered at its first write goes behind them: once its reply
+    // is through, the replies to the four before it are too.
+    unit->setAnswerFromWrite(1);
+    const SendPack last = AllData::buildSendPack(MusicModule, LevelParam, -1);
+    port->write(last.frame);
+    QTRY_VERIFY_WITH_TIMEOUT(!unit->replies().isEmpty() && unit->replies().last().bytes == last.reply, 10000);
+    QList<QByteArray> replies;
+    for (const SimulatedUnit::Frame &reply : unit->replies())
+        replies.append(reply.bytes);
+    QCOMPARE(replies, (QList<QByteArray>{frame, frame, last.reply}));
+    // The first answer followed the third write.
+    QVERIFY(unit->replies().at(0).timeNs >= unit->frame(2).timeNs);
 }
 
 void SimulatedUnitTest::pacesRepliesAtLineSpeed()
