@@ -232,29 +232,48 @@ void LinkEngineTest::answerBeforeTheWriteIsNoReply()
 void LinkEngineTest::replyStopsRewritesAndNextGoesOutAfterIt()
 {
     unit->setAnswerFromWrite(3);
-    send(MusicModule, LevelParam, -1);
-    send(MicrophoneModule, LevelParam, -1);
-    QVERIFY(unit->waitForFrames(4, 10000));
     const QByteArray first = AllData::buildSendPack(MusicModule, LevelParam, -1).frame;
     const QByteArray second = AllData::buildSendPack(MicrophoneModule, LevelParam, -1).frame;
-    QCOMPARE(unit->frame(2).bytes, first);
-    QCOMPARE(unit->frame(3).bytes, second);
-    QCOMPARE(unit->replies().size(), 1);
-    // The reply ends the first request: the second is written after it, and
-    // the first is not written again in between. How soon is for bench_link.
-    QVERIFY(unit->replies().at(0).timeNs <= unit->frame(3).timeNs);
-    QVERIFY(unit->frame(2).timeNs <= unit->replies().at(0).timeNs);
-    QTRY_COMPARE(link->packets.size(), 1);
+    auto writesOf = [this](const QByteArray &frame) {
+        int count = 0;
+        for (const SimulatedUnit::Frame &written : unit->frames())
+            count += written.bytes == frame;
+        return count;
+    };
+    const qint64 askedNs = SimulatedUnit::clockNs();
+    send(MusicModule, LevelParam, -1);
+    send(MicrophoneModule, LevelParam, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(writesOf(second) >= 1, 10000);
+    QTRY_VERIFY(link->packets.size() >= 1);
     QCOMPARE(link->packets.at(0).data, TestSupport::hex("01 01 FD"));
 
+    // The reply to the third write ends the first request: the second is
+    // written after it, and the first is not written again in between.
+    // Another rewrite of the first comes only if the reply reached the link
+    // after it was due, no sooner than 95 % of 500 ms after the write before.
+    // How soon the second follows is for bench_link.
+    const QList<SimulatedUnit::Frame> frames = unit->frames();
+    const QList<SimulatedUnit::Frame> replies = unit->replies();
+    const int firstWrites = writesOf(first);
+    const int firstWritable = 1 + int((link->packets.at(0).timeNs - askedNs) / 470000000);
+    QVERIFY2(firstWrites >= 3 && firstWrites <= firstWritable,
+        qPrintable(QString("%1 of %2").arg(firstWrites).arg(firstWritable)));
+    QCOMPARE(frames.at(firstWrites).bytes, second);
+    QVERIFY(frames.at(2).timeNs <= replies.at(0).timeNs);
+    QVERIFY(replies.at(0).timeNs <= frames.at(firstWrites).timeNs);
+
+    // The second is answered at its next write and not written after that;
+    // it went out no sooner than the first's reply had been sent.
     unit->setAnswerFromWrite(1);
-    QVERIFY(unit->waitForFrames(5, 10000));
+    QTRY_COMPARE_WITH_TIMEOUT(link->packets.size(), 2, 10000);
+    QCOMPARE(link->packets.at(1).data, TestSupport::hex("02 01 FC"));
     QTest::qWait(600);
-    int firstCount = 0;
-    for (const SimulatedUnit::Frame &frame : unit->frames())
-        firstCount += frame.bytes == first;
-    QCOMPARE(firstCount, 3);
-    QCOMPARE(unit->frameCount(), 5);
+    const int secondWrites = writesOf(second);
+    const int secondWritable = 1 + int((link->packets.at(1).timeNs - replies.at(0).timeNs) / 470000000);
+    QVERIFY2(secondWrites >= 2 && secondWrites <= secondWritable,
+        qPrintable(QString("%1 of %2").arg(secondWrites).arg(secondWritable)));
+    QCOMPARE(writesOf(first), firstWrites);
+    QCOMPARE(unit->frameCount(), firstWrites + secondWrites);
     QCOMPARE(link->timeouts, 0);
 }
 
@@ -279,12 +298,16 @@ void LinkEngineTest::matchesFragmentedOrNoisyReplies()
     unit->setFragments(fragments, 80);
     unit->setNoise(noise);
     AllData::param.lockFlag = 1;
+    const qint64 askedNs = SimulatedUnit::clockNs();
     send(SystemModule, param, -1);
     QTRY_COMPARE(link->packets.size(), 1);
     const QByteArray expected = param == ReadAllCommand ? fullDumpPacket(ReadAllCommand) : TestSupport::hex("06 07 F2");
     QCOMPARE(link->packets.at(0).data.toHex(' '), expected.toHex(' '));
     QCOMPARE(link->packets.at(0).source.address, unit->portName());
-    QCOMPARE(unit->frameCount(), 1);
+    // Matched once complete: no rewrite, unless this reply reached the
+    // link later than the rewrite timer, no sooner than 95 % of 500 ms.
+    const int writable = 1 + int((link->packets.at(0).timeNs - askedNs) / 470000000);
+    QVERIFY2(unit->frameCount() <= writable, qPrintable(QString("%1 of %2").arg(unit->frameCount()).arg(writable)));
 }
 
 void LinkEngineTest::keepsBuffersOfSourcesApart()

@@ -77,7 +77,7 @@ void LinkHarness::onDeviceStatus(CommunicationType source, QString text)
 
 void LinkHarness::onReadyRead(CommunicationType source, QByteArray data)
 {
-    packets.append({source, data});
+    packets.append({source, data, SimulatedUnit::clockNs()});
 }
 
 void LinkHarness::onTimeroutHandle(SendMesStr)

@@ -25,6 +25,8 @@ public:
     {
         CommunicationType source;
         QByteArray data;
+        // When it reached this thread, on SimulatedUnit::clockNs().
+        qint64 timeNs = 0;
     };
 
     LinkHarness();
