@@ -16,6 +16,7 @@
 #include <memory>
 
 using TestSupport::paramImage;
+using TestSupport::recordFields;
 using TestSupport::Notice;
 using TestSupport::noticeList;
 using TestSupport::typeInto;
@@ -33,11 +34,6 @@ ChannelRecord &echo()
 ChannelRecord &reverb()
 {
     return AllData::param.channel[ReverbRecord];
-}
-
-QByteArray bytesOf(const ChannelRecord &rec)
-{
-    return TestSupport::recordFields(rec);
 }
 
 // The two effect records as the tests expect them before each case: the
@@ -152,7 +148,7 @@ void TestEffectWindows::bandEditLandsInItsGroup()
     const bool echoBand = band < 3;
     const int entry = band % 3;
     ChannelRecord &rec = echoBand ? echo() : reverb();
-    const QByteArray otherBefore = bytesOf(echoBand ? reverb() : echo());
+    const QByteArray otherBefore = recordFields(echoBand ? reverb() : echo());
 
     QWidget *w = child<QWidget>(widget);
     press(w);
@@ -171,7 +167,7 @@ void TestEffectWindows::bandEditLandsInItsGroup()
     else
         value = rec.type[entry];
     QCOMPARE(value, stored);
-    QCOMPARE(bytesOf(echoBand ? reverb() : echo()), otherBefore);
+    QCOMPARE(recordFields(echoBand ? reverb() : echo()), otherBefore);
 
     const QList<Notice> sent = noticeList(*spy);
     QCOMPARE(sent.size(), 1);

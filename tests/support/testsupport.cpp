@@ -13,9 +13,9 @@
 #include <QThread>
 
 #include <cmath>
-#include <type_traits>
 #include <cstdio>
 #include <mutex>
+#include <type_traits>
 
 namespace {
 
